@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRect>
+#include <QWidget>
+
+namespace forms {
+
+// Window definitions measure in twips; the screen in pixels, 15 twips to the pixel at 96 dpi.
+inline constexpr int twipsToPixels(int twips)
+{
+    return twips >= 0 ? (2 * twips + 15) / 30 : -((-2 * twips + 15) / 30);
+}
+inline QRect twipsRect(int left, int top, int width, int height)
+{
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+}
+
+// "Times New Roman" by pixel size, so the text keeps its size whatever the screen's dpi setting.
+QFont timesNewRoman(int pixelSize, bool bold = false);
+
+// A borderless box that shows a picture unscaled from its top-left corner, cut off at its edges;
+// where the picture is smaller than the box, the box's own background shows.
+class PictureBox final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PictureBox(QWidget *parent);
+    void setPicture(const QImage &picture);
+    const QImage &picture() const { return m_picture; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage m_picture;
+};
+
+// A push button with a caption. Enter presses it only while it has the focus: it is never a
+// window's default button.
+class CommandButton final : public QPushButton {
+    Q_OBJECT
+
+public:
+    CommandButton(const QString &caption, QWidget *parent);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// A label whose text is centred across its width, in the font and colour it is given.
+class Label final : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit Label(QWidget *parent);
+};
+
+// Only the round button shows: the control is as small as the button itself.
+class OptionButton final : public QRadioButton {
+    Q_OBJECT
+
+public:
+    explicit OptionButton(QWidget *parent);
+};
+
+} // namespace forms
