@@ -297,9 +297,8 @@ struct PlacedLine {
     InkBox ink;
 };
 
-PlacedLine place(const Font &font, const Font::Impl &impl, std::string_view utf8, int firstInkColumn, int baselineRow)
+PlacedLine place(const Font::Impl &impl, std::string_view utf8, int firstInkColumn, int baselineRow)
 {
-    (void)font;
     PlacedLine line;
     line.raster = rasterise(impl, utf8);
     const InkBox local = inkOf(line.raster);
@@ -339,7 +338,7 @@ double Font::pixelsPerEm() const
 InkBox drawText(Canvas &canvas, const Font &font, std::string_view utf8, int firstInkColumn, int baselineRow,
                 const GreyRamp &ramp)
 {
-    const PlacedLine line = place(font, *font.m_impl, utf8, firstInkColumn, baselineRow);
+    const PlacedLine line = place(*font.m_impl, utf8, firstInkColumn, baselineRow);
     const CoverageRaster &r = line.raster;
     for (int y = r.top; y < r.top + r.height; ++y) {
         for (int x = r.left; x < r.left + r.width; ++x) {
@@ -362,7 +361,7 @@ InkBox drawText(Canvas &canvas, const Font &font, std::string_view utf8, int fir
 
 InkBox measureText(const Font &font, std::string_view utf8, int firstInkColumn, int baselineRow)
 {
-    return place(font, *font.m_impl, utf8, firstInkColumn, baselineRow).ink;
+    return place(*font.m_impl, utf8, firstInkColumn, baselineRow).ink;
 }
 
 } // namespace picture_maker
