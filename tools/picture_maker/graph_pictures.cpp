@@ -1,6 +1,6 @@
 // The pictures of questions 9 and 10, as data: the question and its answers as text, placed by first ink
-// column and baseline row like the other pictures, and a graph whose every line stands at the pixel
-// columns and rows, and in the colours, that the original picture shows.
+// column and baseline row like the other pictures, and a graph whose every line is given by its pixel
+// columns or rows and their colours, not computed from the scales, so that each lands exactly.
 
 #include "graph.h"
 #include "pictures.h"
@@ -31,7 +31,7 @@ struct TextLine {
 };
 
 // A label of the graph. The labels' face is narrower than the text's, so each one is set in the
-// text's serif at its own size and squeezed across to the width it has in the original.
+// text's serif at its own size and squeezed across to its width.
 struct Label {
     const char *text;
     double pixelsPerEm;
@@ -142,7 +142,7 @@ Canvas drawQuestion9(const Fonts &fonts)
 // Question 10: the speed-time graph. Origin at column 196, rows 229-230.
 
 // clang-format off
-// Every word at its own column, where the original has it.
+// Every word at its own column, so that the spacing holds whatever the face's advances.
 const std::vector<TextLine> kQuestion10Text = {
     {{{"На", 9}, {"рисунке", 35}, {"представлен", 105}, {"график", 209}, {"зависимости", 269}, {"скорости", 375}}, 24},
     {{{"равномерного", 9}, {"движения", 126}, {"от", 209}, {"времени.", 231}}, 45},
@@ -189,7 +189,7 @@ struct CellRow {
 };
 constexpr CellRow kQuestion10CellRows[] = {{116, 135}, {139, 159}, {162, 182}, {185, 204}, {208, 228}};
 
-// The light line beside the grid is not even: it runs on the background where the original shows it.
+// The light line beside the grid is uneven: it runs beside some lines, in some rows of cells only.
 void drawQuestion10LightLine(Canvas &canvas)
 {
     const Rgb light = rgb(0xFFFEFF);
