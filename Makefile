@@ -30,8 +30,7 @@ test-sanitize: deps
 
 # Regenerates the committed question pictures in assets/.
 pictures: build
-	cmake --build $(BUILD) --target picture_maker -j$(JOBS)
-	./$(BUILD)/tools/picture_maker/picture_maker assets
+	cmake --build $(BUILD) --target pictures -j$(JOBS)
 
 bench: build
 	cmake --build $(BUILD) --target bench -j$(JOBS)
