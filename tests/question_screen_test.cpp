@@ -47,11 +47,9 @@ private slots:
     {
         QFETCH(int, window);
         Quiz quiz;
-        quiz.start();
-        quiz.answerRightUpTo(window - 1);
+        auto &form = quiz.reach(window);
         QCOMPARE(quiz.visibleForms(), std::vector<int>{window});
         QCOMPARE(quiz.existing(window + 1), nullptr);
-        auto &form = quiz.question(window);
         QCOMPARE(form.windowTitle(), QString::number(window));
         QCOMPARE(form.label2Caption(), QString());
         QCOMPARE(form.errorCount(), 0);
@@ -81,9 +79,7 @@ private slots:
         QFETCH(int, option);
         QFETCH(QString, wrongMark);
         Quiz quiz;
-        quiz.start();
-        quiz.answerRightUpTo(window - 1);
-        auto &form = quiz.question(window);
+        auto &form = quiz.reach(window);
 
         // Nothing selected: the press changes nothing.
         quiz.clickNext(window);
@@ -135,9 +131,7 @@ private slots:
         QFETCH(QList<int>, options);
         QFETCH(QStringList, captions);
         Quiz quiz;
-        quiz.start();
-        quiz.answerRightUpTo(window - 1);
-        auto &form = quiz.question(window);
+        auto &form = quiz.reach(window);
         for (qsizetype i = 0; i < options.size(); ++i) {
             quiz.answer(window, options[i]);
             QCOMPARE(form.label2Caption(), captions[i]);
@@ -181,9 +175,7 @@ private slots:
         QFETCH(QRect, label);
         QFETCH(bool, pictureCoversCommandTopRow);
         Quiz quiz;
-        quiz.start();
-        quiz.answerRightUpTo(window - 1);
-        auto &form = quiz.question(window);
+        auto &form = quiz.reach(window);
 
         QCOMPARE(form.size(), client);
         QCOMPARE(form.minimumSize(), client); // fixed: the user cannot resize it

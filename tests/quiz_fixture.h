@@ -93,6 +93,14 @@ public:
     }
     static int aWrongOption(int number) { return rightOption(number) == 1 ? 2 : 1; }
 
+    // Starts the quiz and answers every window before this one right at the first try.
+    quiz::QuestionScreen &reach(int number)
+    {
+        start();
+        answerRightUpTo(number - 1);
+        return question(number);
+    }
+
     // Answers windows 1 .. last right at the first try.
     void answerRightUpTo(int last)
     {
