@@ -72,6 +72,31 @@ private slots:
         QVERIFY(!quiz.endStatus);
     }
 
+    // The result window comes up already showing the score, and only then does Form10 go.
+    void handOverOrder()
+    {
+        struct Recorder final : QObject {
+            QStringList events;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (auto *result = qobject_cast<quiz::ResultScreen *>(watched); result && event->type() == QEvent::Show)
+                    events << QStringLiteral("Form11 shown with '%1'").arg(result->label2Caption());
+                if (auto *question = qobject_cast<quiz::QuestionScreen *>(watched);
+                    question && question->id() == forms::FormId::Form10 && event->type() == QEvent::Hide)
+                    events << QStringLiteral("Form10 hidden");
+                return false;
+            }
+        } recorder;
+        Quiz quiz;
+        auto &form10 = quiz.reach(10);
+        qApp->installEventFilter(&recorder);
+        quiz.answer(10, 2);
+        quiz.answer(10, 1);
+        qApp->removeEventFilter(&recorder);
+        QCOMPARE(form10.label2Caption(), " 1");
+        QCOMPARE(recorder.events, (QStringList{"Form11 shown with ' 4'", "Form10 hidden"}));
+    }
+
     void layout()
     {
         Quiz quiz;
