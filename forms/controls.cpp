@@ -1,5 +1,7 @@
 #include "forms/controls.h"
 
+#include "forms/bitmap.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -20,10 +22,22 @@ PictureBox::PictureBox(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void PictureBox::setPicture(const QImage &picture)
+void PictureBox::setPictureSource(const QString &path)
 {
-    m_picture = picture;
+    m_source = path;
+    m_picture = isVisible() ? loadBitmap24(m_source) : QImage();
     update();
+}
+
+void PictureBox::showEvent(QShowEvent *)
+{
+    if (m_picture.isNull() && !m_source.isEmpty())
+        m_picture = loadBitmap24(m_source);
+}
+
+void PictureBox::hideEvent(QHideEvent *)
+{
+    m_picture = QImage();
 }
 
 void PictureBox::paintEvent(QPaintEvent *)

@@ -29,13 +29,17 @@ class PictureBox final : public QWidget {
 
 public:
     explicit PictureBox(QWidget *parent);
-    void setPicture(const QImage &picture);
+    // The bitmap to show, decoded only while the box is on screen.
+    void setPictureSource(const QString &path);
     const QImage &picture() const { return m_picture; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
+    QString m_source;
     QImage m_picture;
 };
 

@@ -28,6 +28,17 @@ void Form::setVisible(bool visible)
         centreOnScreen();
     }
     QWidget::setVisible(visible);
+    // A hidden window is never drawn again, so its native window and screen buffer can go; the
+    // controls keep their values. Later, because the event being handled may be this window's own.
+    if (!visible && m_loaded) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!isVisible())
+                    destroy();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void Form::closeEvent(QCloseEvent *event)

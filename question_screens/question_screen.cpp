@@ -53,7 +53,7 @@ void QuestionScreen::buildControls()
     m_picture1 = new forms::PictureBox(this);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
     m_picture1->setGeometry(twipsRect(layout.picture.left, layout.picture.top, layout.picture.width, layout.picture.height));
-    m_picture1->setPicture(forms::loadBitmap24(QString::fromLatin1(m_definition.picture)));
+    m_picture1->setPictureSource(QString::fromLatin1(m_definition.picture));
 
     // The three answers are one group on every window, whichever control holds the third button.
     m_optionGroup = new QButtonGroup(this);

@@ -18,6 +18,8 @@ void play(Quiz &quiz, const QList<int> &wrongPicks)
                 next->click();
         }
         quiz.answer(window, Quiz::rightOption(window));
+        // Let the hidden window give up its native window, as it does between a user's presses.
+        QCoreApplication::processEvents();
     }
 }
 
@@ -67,6 +69,7 @@ private slots:
         // The question windows were hidden, not closed: each still holds its count.
         for (int window = 1; window <= 10; ++window) {
             QVERIFY(quiz.isLoaded(window));
+            QVERIFY2(!quiz.question(window).testAttribute(Qt::WA_WState_Created), "a hidden window keeps its native window");
             QCOMPARE(quiz.question(window).label2Caption(), QStringLiteral(" %1").arg(wrongPicks[window - 1]));
         }
         QVERIFY(!quiz.endStatus);

@@ -1,3 +1,5 @@
+#include <X11/Xlib.h>
+
 #include "x_session.h"
 
 #include <X11/Xatom.h>

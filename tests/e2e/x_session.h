@@ -4,8 +4,6 @@
 // which windows are mapped, where they stand, their pixels, mouse clicks and key presses
 // (synthesised by the XTEST extension, so the program receives them as real input).
 
-#include <X11/Xlib.h>
-
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -16,7 +14,13 @@
 
 #include <sys/types.h>
 
+// Xlib's own header is kept out of here: its macros (Bool, Status, ...) clash with Qt's headers.
+struct _XDisplay;
+
 namespace xsession {
+
+using Display = ::_XDisplay;
+using Window = unsigned long; // an X window id
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
