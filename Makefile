@@ -4,35 +4,38 @@ SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CTEST = ctest --output-on-failure --timeout 600 -j$(JOBS)
 
-.PHONY: all deps configure build run test test-sanitize pictures bench clean
+.PHONY: all run run-build test test-build test-sanitize pictures bench clean
 
-all: build
+all: run-build
 
-deps:
-	@scripts/install-deps
+# Running the quiz needs neither the tests' packages nor their build.
+run-build:
+	@scripts/install-deps run
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIZ_TESTS=OFF
+	cmake --build $(BUILD) --target kinematics-quiz -j$(JOBS)
 
-configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-
-build: configure
-	cmake --build $(BUILD) -j$(JOBS)
-
-run: build
+run: run-build
 	./$(BUILD)/kinematics-quiz
 
-test: build
+test-build:
+	@scripts/install-deps test
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIZ_TESTS=ON
+	cmake --build $(BUILD) -j$(JOBS)
+
+test: test-build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen $(CTEST)
 
-test-sanitize: deps
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUIZ_SANITIZE=ON
+test-sanitize:
+	@scripts/install-deps test
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUIZ_SANITIZE=ON -DQUIZ_TESTS=ON
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen $(CTEST)
 
 # Regenerates the committed question pictures in assets/.
-pictures: build
+pictures: test-build
 	cmake --build $(BUILD) --target pictures -j$(JOBS)
 
-bench: build
+bench: test-build
 	cmake --build $(BUILD) --target bench -j$(JOBS)
 
 clean:

@@ -58,8 +58,10 @@ std::int32_t roundToInt32(double value)
 
 [[noreturn]] void defaultStop(RunTimeError error)
 {
+    const QString message = runTimeErrorMessage(error);
+    qCritical("%s", qUtf8Printable(message));
     if (qobject_cast<QApplication *>(QCoreApplication::instance()))
-        QMessageBox::critical(nullptr, QCoreApplication::applicationName(), runTimeErrorMessage(error));
+        QMessageBox::critical(nullptr, QCoreApplication::applicationName(), message);
     // Windows and their handlers must not run on after the error: leave without unwinding.
     std::_Exit(1);
 }

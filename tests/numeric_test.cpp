@@ -1,9 +1,11 @@
 #include "forms/numeric.h"
 #include "quiz_fixture.h"
 
+#include <QProcess>
 #include <QTest>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 using forms::Numeric;
@@ -39,7 +41,30 @@ class NumericTest final : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { forms::setStopHandler(fixture::throwStop); }
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsSet("QUIZ_STOP_CHILD")) {
+            // The child of theStopEndsTheProcess: the real stop, as the program has it.
+            forms::roundToInt16(40000.0);
+            std::_Exit(0); // not reached when the stop works
+        }
+        forms::setStopHandler(fixture::throwStop);
+    }
+
+    // An overflow ends the program with a failure status rather than carrying on.
+    void theStopEndsTheProcess()
+    {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QUIZ_STOP_CHILD"), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("checkedAdd16")});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 1);
+        QVERIFY(QString::fromUtf8(child.readAll()).contains(forms::runTimeErrorMessage(RunTimeError::Overflow)));
+    }
 
     void numberToText_data()
     {

@@ -209,6 +209,34 @@ private slots:
         QCOMPARE(form.childAt(label.x() + 20, label.y() + 20), label2);
     }
 
+    // The order in which Tab visits the controls; the label takes no focus.
+    void tabOrder_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QStringList>("order");
+        const QStringList commandFirst{"Command1", "Picture1", "Option1", "Option2", "Option3"};
+        QTest::newRow("Form1") << 1 << QStringList{"Picture1", "Option1", "Option2", "Command1", "Option3"};
+        for (int number = 2; number <= 10; ++number)
+            QTest::addRow("Form%d", number) << number << commandFirst;
+    }
+    void tabOrder()
+    {
+        QFETCH(int, window);
+        QFETCH(QStringList, order);
+        Quiz quiz;
+        auto &form = quiz.reach(window);
+        const QStringList named{"Picture1", "Option1", "Option2", "Option3", "Command1", "Label2"};
+        QWidget *first = form.findChild<QWidget *>(order.first());
+        QStringList chain;
+        QWidget *widget = first;
+        do {
+            if (named.contains(widget->objectName()) && widget->focusPolicy() != Qt::NoFocus)
+                chain << widget->objectName();
+            widget = widget->nextInFocusChain();
+        } while (widget != first && chain.size() < 20);
+        QCOMPARE(chain, order);
+    }
+
     void onlyForm4LabelTakesTheDesktopTextColour()
     {
         const QPalette original = QApplication::palette();
@@ -258,22 +286,21 @@ private slots:
     void errorCountStopsAtItsCeiling()
     {
         Quiz quiz;
-        quiz.start();
-        auto &form1 = quiz.question(1);
-        quiz.clickOption(1, 1);
-        QAbstractButton *next = quiz.command(1);
+        auto &form2 = quiz.reach(2);
+        quiz.clickOption(2, 2); // "???"
+        QAbstractButton *next = quiz.command(2);
         for (int press = 0; press < 32767; ++press)
             next->click();
-        QCOMPARE(form1.errorCount(), 32767);
-        quiz.clickOption(1, 3);
-        quiz.clickNext(1); // would pass 32767
-        QCOMPARE(form1.errorCount(), 32767);
-        QCOMPARE(form1.label2Caption(), "?");
-        QCOMPARE(quiz.visibleForms(), std::vector<int>{1});
-        QVERIFY(!quiz.endStatus);
-        quiz.answer(1, 2);
-        QCOMPARE(form1.label2Caption(), " 32767");
+        QCOMPARE(form2.errorCount(), 32767);
+        QCOMPARE(form2.label2Caption(), "???");
+        quiz.answer(2, 3); // "?", one past the ceiling
+        QCOMPARE(form2.label2Caption(), "?");
+        QCOMPARE(form2.errorCount(), 32767);
         QCOMPARE(quiz.visibleForms(), std::vector<int>{2});
+        QVERIFY(!quiz.endStatus);
+        quiz.answer(2, 1);
+        QCOMPARE(form2.label2Caption(), " 32767");
+        QCOMPARE(quiz.visibleForms(), std::vector<int>{3});
     }
 
     // Form10's third button sits inside the picture box yet belongs to the one group of three.

@@ -11,6 +11,7 @@
 #include "result_screen/result_screen.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -42,7 +43,26 @@ public:
     forms::Registry registry;
     std::optional<int> endStatus;
 
-    void start() { quiz::startUp(registry); }
+    void start()
+    {
+        quiz::startUp(registry);
+        settle();
+    }
+
+    // What happens between two actions of a user: pending events run, and the window on screen is
+    // the active one, so the keyboard focus really lies in it.
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        for (int number : visibleForms()) {
+            QWidget &window = registry.instance(forms::formId(number));
+            if (QApplication::activeWindow() != &window) {
+                window.activateWindow();
+                if (!QTest::qWaitForWindowActive(&window))
+                    qWarning("window %d did not become active", number);
+            }
+        }
+    }
 
     quiz::QuestionScreen &question(int number) { return registry.instance<quiz::QuestionScreen>(forms::formId(number)); }
     quiz::ResultScreen &result() { return registry.instance<quiz::ResultScreen>(forms::FormId::Form11); }
@@ -76,7 +96,11 @@ public:
     }
 
     void clickOption(int number, int which) { QTest::mouseClick(option(number, which), Qt::LeftButton); }
-    void clickNext(int number) { QTest::mouseClick(command(number), Qt::LeftButton); }
+    void clickNext(int number)
+    {
+        QTest::mouseClick(command(number), Qt::LeftButton);
+        settle();
+    }
 
     // Select an option and press "Далее" with the mouse.
     void answer(int number, int which)

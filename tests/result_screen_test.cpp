@@ -69,10 +69,24 @@ private slots:
         // The question windows were hidden, not closed: each still holds its count.
         for (int window = 1; window <= 10; ++window) {
             QVERIFY(quiz.isLoaded(window));
-            QVERIFY2(!quiz.question(window).testAttribute(Qt::WA_WState_Created), "a hidden window keeps its native window");
             QCOMPARE(quiz.question(window).label2Caption(), QStringLiteral(" %1").arg(wrongPicks[window - 1]));
         }
         QVERIFY(!quiz.endStatus);
+    }
+
+    // A hidden question window gives up its native window and screen buffer, and keeps its count.
+    void hiddenWindowsReleaseTheirBuffers()
+    {
+        Quiz quiz;
+        play(quiz, {1, 0, 2, 0, 0, 0, 0, 0, 0, 3});
+        for (int window = 1; window <= 10; ++window) {
+            auto &form = quiz.question(window);
+            QVERIFY2(!form.testAttribute(Qt::WA_WState_Created), qPrintable(QStringLiteral("Form%1 keeps its native window").arg(window)));
+            QVERIFY(form.findChild<forms::PictureBox *>("Picture1")->picture().isNull());
+        }
+        QCOMPARE(quiz.question(3).label2Caption(), " 2");
+        QCOMPARE(quiz.question(10).errorCount(), 3);
+        QCOMPARE(quiz.result().label2Caption(), " 3");
     }
 
     // The result window comes up already showing the score, and only then does Form10 go.

@@ -51,12 +51,35 @@ struct Model {
     }
 };
 
-// Moves the keyboard focus with Tab until it rests on the target; false if it never gets there.
-bool tabTo(QWidget *window, QWidget *target)
+// Moves the keyboard focus with Tab until it rests on a widget that passes the test; false if it never does.
+template <class Accept>
+bool tabUntil(QWidget *window, Accept accept)
 {
-    for (int step = 0; step < 8 && window->focusWidget() != target; ++step)
+    for (int step = 0; step < 8 && !accept(window->focusWidget()); ++step)
         fixture::pressKey(window, Qt::Key_Tab);
-    return window->focusWidget() == target;
+    return accept(window->focusWidget());
+}
+
+// Picks an option from the keyboard as a user does: Tab into the group of options (it takes one
+// tab stop), the arrow keys to the option, and Space.
+bool selectByKeyboard(Quiz &quiz, int window, int option)
+{
+    QWidget *form = &quiz.question(window);
+    const auto optionNumber = [&](QWidget *widget) {
+        for (int which = 1; which <= 3; ++which) {
+            if (widget == quiz.option(window, which))
+                return which;
+        }
+        return 0;
+    };
+    if (!tabUntil(form, [&](QWidget *widget) { return optionNumber(widget) != 0; }))
+        return false;
+    for (int step = 0; step < 3 && optionNumber(form->focusWidget()) != option; ++step)
+        fixture::pressKey(form, optionNumber(form->focusWidget()) < option ? Qt::Key_Down : Qt::Key_Up);
+    if (optionNumber(form->focusWidget()) != option)
+        return false;
+    fixture::pressKey(form, Qt::Key_Space);
+    return true;
 }
 
 } // namespace
@@ -83,23 +106,22 @@ private slots:
                 const int action = int(random.bounded(6));
                 if (action <= 2) {
                     const int option = random.bounded(3) == 0 ? Quiz::rightOption(window) : int(random.bounded(1, 4));
-                    QAbstractButton *button = quiz.option(window, option);
-                    if (action == 0 || action == 1) {
+                    if (action == 0 || action == 1)
                         quiz.clickOption(window, option);
-                    } else {
-                        QVERIFY2(tabTo(form, button), "option unreachable by Tab");
-                        fixture::pressKey(form, Qt::Key_Space);
-                    }
+                    else
+                        QVERIFY2(selectByKeyboard(quiz, window, option), "option unreachable from the keyboard");
                     model.select(option);
                 } else {
                     if (action == 3) {
                         quiz.clickNext(window);
                     } else {
-                        QVERIFY2(tabTo(form, quiz.command(window)), "Далее unreachable by Tab");
+                        QVERIFY2(tabUntil(form, [&](QWidget *widget) { return widget == quiz.command(window); }),
+                                 "Далее unreachable by Tab");
                         fixture::pressKey(form, action == 4 ? Qt::Key_Space : Qt::Key_Return);
                     }
                     model.pressNext();
                 }
+                quiz.settle();
 
                 const QString where = QStringLiteral("session %1 step %2 window %3").arg(session).arg(step).arg(window);
                 QVERIFY2(quiz.visibleForms() == std::vector<int>{model.visible}, qPrintable(where));

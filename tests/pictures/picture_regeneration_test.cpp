@@ -39,6 +39,11 @@ private slots:
             QSKIP(qPrintable(QStringLiteral("%1 is not the font the pictures were made with (SHA-256 %2, not %3)")
                                  .arg(kFontFile, QString::fromLatin1(sha), QString::fromLatin1(kFontSha256))));
 
+#ifdef QUIZ_FREETYPE_VERSION
+        // The rasteriser matters as much as the font: the pictures were made with Debian 12's FreeType.
+        if (QStringLiteral(QUIZ_FREETYPE_VERSION) != QStringLiteral("2.12.1"))
+            QSKIP("the picture tool is built with FreeType " QUIZ_FREETYPE_VERSION ", not 2.12.1, which made the pictures");
+#endif
         const QString tool = qEnvironmentVariable("QUIZ_BINARY_DIR") + QStringLiteral("/tools/picture_maker/picture_maker");
         if (!QFileInfo(tool).isExecutable())
             QSKIP(qPrintable(QStringLiteral("the picture tool was not built (no %1; FreeType missing?)").arg(tool)));
