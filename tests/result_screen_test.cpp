@@ -17,9 +17,7 @@ void play(Quiz &quiz, const QList<int> &wrongPicks)
             for (int pick = 0; pick < wrongPicks[window - 1]; ++pick)
                 next->click();
         }
-        quiz.answer(window, Quiz::rightOption(window));
-        // Let the hidden window give up its native window, as it does between a user's presses.
-        QCoreApplication::processEvents();
+        quiz.answer(window, Quiz::rightOption(window)); // settles, so the hidden window lets go of its buffer
     }
 }
 
