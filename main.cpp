@@ -3,9 +3,81 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// What Qt says while it opens the window system is held back: when the display cannot be opened,
+// Qt's own account ends in an abort with advice to reinstall, and one line naming the display that
+// failed is what the user needs instead.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file, function, category;
+    int line;
+    QString text;
+};
+
+std::vector<HeldMessage> g_held;
+QtMessageHandler g_previousHandler = nullptr;
+QByteArray g_noDisplayLine;
+
+void holdStartUpMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(g_noDisplayLine.constData(), stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    g_held.push_back({type, context.file, context.function, context.category, context.line, text});
+}
+
+void releaseStartUpMessages()
+{
+    qInstallMessageHandler(g_previousHandler);
+    for (const HeldMessage &held : g_held) {
+        const QMessageLogContext context(held.file.isNull() ? nullptr : held.file.constData(), held.line,
+                                         held.function.isNull() ? nullptr : held.function.constData(),
+                                         held.category.isNull() ? nullptr : held.category.constData());
+        g_previousHandler(held.type, context, held.text);
+    }
+    g_held.clear();
+}
+
+// The value Qt takes for a command-line option of its own, or the environment's.
+QString optionOrEnvironment(int argc, char *argv[], const char *option, const char *variable)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], option) == 0 || (argv[i][0] == '-' && qstrcmp(argv[i] + 1, option) == 0))
+            return QString::fromLocal8Bit(argv[i + 1]);
+    }
+    return qEnvironmentVariable(variable);
+}
+
+QByteArray noDisplayLine(int argc, char *argv[])
+{
+    const QString platform = optionOrEnvironment(argc, argv, "-platform", "QT_QPA_PLATFORM");
+    const QString display = optionOrEnvironment(argc, argv, "-display", "DISPLAY");
+    QString line;
+    if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb")))
+        line = QStringLiteral("cannot open the window system \"%1\"").arg(platform);
+    else if (display.isEmpty())
+        line = QStringLiteral("no X11 display to open: DISPLAY is not set");
+    else
+        line = QStringLiteral("cannot open the X11 display \"%1\"").arg(display);
+    return (QStringLiteral("kinematics-quiz: ") + line + QLatin1Char('\n')).toLocal8Bit();
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    g_noDisplayLine = noDisplayLine(argc, argv);
+    g_previousHandler = qInstallMessageHandler(holdStartUpMessage);
     QApplication application(argc, argv);
+    releaseStartUpMessages();
+
     application.setApplicationName(QStringLiteral("kinematics-quiz"));
     // Closing a window ends the program through the windows themselves, never by accident of
     // which one happened to be visible last.

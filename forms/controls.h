@@ -23,7 +23,8 @@ inline QRect twipsRect(int left, int top, int width, int height)
 QFont timesNewRoman(int pixelSize, bool bold = false);
 
 // A borderless box that shows a picture unscaled from its top-left corner, cut off at its edges;
-// where the picture is smaller than the box, the box's own background shows.
+// where the picture is smaller than the box, the box's own background shows. It can take the
+// keyboard focus, and then marks it with a frame along its edges once the keyboard is in use.
 class PictureBox final : public QWidget {
     Q_OBJECT
 
@@ -37,10 +38,17 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // The picture as it goes to the screen at the given device pixel ratio.
+    const QImage &pictureForScreen(qreal ratio);
+    void paintFocusFrame(QPainter &painter);
+
     QString m_source;
     QImage m_picture;
+    QImage m_scaled; // the picture at a fractional device pixel ratio, made on first use
 };
 
 // A push button with a caption. Enter presses it only while it has the focus: it is never a
@@ -63,7 +71,8 @@ public:
     explicit Label(QWidget *parent);
 };
 
-// Only the round button shows: the control is as small as the button itself.
+// Only the round button shows: the control is as small as the button itself, and its square is
+// filled with the surface colour, whatever lies behind it.
 class OptionButton final : public QRadioButton {
     Q_OBJECT
 

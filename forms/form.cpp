@@ -8,7 +8,7 @@
 namespace forms {
 
 Form::Form(Registry &registry, FormId id, const QString &caption, QSize clientSize)
-    : QWidget(nullptr)
+    : QWidget(nullptr, kFrame)
     , m_registry(registry)
     , m_id(id)
 {

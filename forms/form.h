@@ -12,6 +12,11 @@ class Form : public QWidget {
     Q_OBJECT
 
 public:
+    // A window of fixed size: a title bar with minimize and close, and nothing that would offer to
+    // resize or maximize it (the last flag gives it the thin fixed frame on Windows).
+    static constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
     Form(Registry &registry, FormId id, const QString &caption, QSize clientSize);
 
     FormId id() const { return m_id; }

@@ -152,17 +152,18 @@ private slots:
         QTest::addColumn<QPoint>("command");
         QTest::addColumn<QRect>("label");
         QTest::addColumn<bool>("pictureCoversCommandTopRow");
+        QTest::addColumn<bool>("labelInDesktopTextColour"); // otherwise black
         // clang-format off
-        QTest::newRow("Form1") << 1 << QSize(558, 156) << QRect(0, 0, 553, 113) << QList<QPoint>{{32, 48}, {32, 72}, {32, 96}} << QPoint(272, 120) << QRect(192, 120, 65, 33) << false;
-        QTest::newRow("Form2") << 2 << QSize(415, 140) << QRect(0, 0, 417, 105) << QList<QPoint>{{32, 32}, {32, 56}, {32, 80}} << QPoint(192, 104) << QRect(136, 104, 49, 33) << true;
-        QTest::newRow("Form3") << 3 << QSize(566, 134) << QRect(0, 0, 569, 97) << QList<QPoint>{{32, 32}, {32, 53}, {32, 74}} << QPoint(264, 96) << QRect(208, 96, 49, 33) << true;
-        QTest::newRow("Form4") << 4 << QSize(498, 164) << QRect(0, 0, 497, 121) << QList<QPoint>{{32, 56}, {32, 76}, {32, 96}} << QPoint(240, 128) << QRect(176, 128, 49, 33) << false;
-        QTest::newRow("Form5") << 5 << QSize(370, 164) << QRect(0, 0, 369, 121) << QList<QPoint>{{32, 51}, {32, 72}, {32, 93}} << QPoint(163, 128) << QRect(107, 128, 49, 33) << false;
-        QTest::newRow("Form6") << 6 << QSize(371, 157) << QRect(8, 0, 361, 121) << QList<QPoint>{{40, 48}, {40, 72}, {40, 96}} << QPoint(160, 120) << QRect(96, 120, 49, 33) << true;
-        QTest::newRow("Form7") << 7 << QSize(520, 155) << QRect(0, 0, 521, 113) << QList<QPoint>{{32, 49}, {32, 71}, {32, 92}} << QPoint(240, 120) << QRect(184, 120, 49, 33) << false;
-        QTest::newRow("Form8") << 8 << QSize(414, 197) << QRect(0, 0, 409, 161) << QList<QPoint>{{32, 92}, {32, 114}, {32, 136}} << QPoint(176, 160) << QRect(112, 160, 49, 33) << true;
-        QTest::newRow("Form9") << 9 << QSize(427, 300) << QRect(0, 0, 433, 257) << QList<QPoint>{{40, 139}, {40, 160}, {40, 181}} << QPoint(192, 264) << QRect(136, 264, 49, 33) << false;
-        QTest::newRow("Form10") << 10 << QSize(454, 301) << QRect(0, 0, 457, 257) << QList<QPoint>{{48, 140}, {48, 162}, {48, 184}} << QPoint(208, 264) << QRect(160, 264, 49, 33) << false;
+        QTest::newRow("Form1") << 1 << QSize(558, 156) << QRect(0, 0, 553, 113) << QList<QPoint>{{32, 48}, {32, 72}, {32, 96}} << QPoint(272, 120) << QRect(192, 120, 65, 33) << false << false;
+        QTest::newRow("Form2") << 2 << QSize(415, 140) << QRect(0, 0, 417, 105) << QList<QPoint>{{32, 32}, {32, 56}, {32, 80}} << QPoint(192, 104) << QRect(136, 104, 49, 33) << true << false;
+        QTest::newRow("Form3") << 3 << QSize(566, 134) << QRect(0, 0, 569, 97) << QList<QPoint>{{32, 32}, {32, 53}, {32, 74}} << QPoint(264, 96) << QRect(208, 96, 49, 33) << true << false;
+        QTest::newRow("Form4") << 4 << QSize(498, 164) << QRect(0, 0, 497, 121) << QList<QPoint>{{32, 56}, {32, 76}, {32, 96}} << QPoint(240, 128) << QRect(176, 128, 49, 33) << false << true;
+        QTest::newRow("Form5") << 5 << QSize(370, 164) << QRect(0, 0, 369, 121) << QList<QPoint>{{32, 51}, {32, 72}, {32, 93}} << QPoint(163, 128) << QRect(107, 128, 49, 33) << false << false;
+        QTest::newRow("Form6") << 6 << QSize(371, 157) << QRect(8, 0, 361, 121) << QList<QPoint>{{40, 48}, {40, 72}, {40, 96}} << QPoint(160, 120) << QRect(96, 120, 49, 33) << true << false;
+        QTest::newRow("Form7") << 7 << QSize(520, 155) << QRect(0, 0, 521, 113) << QList<QPoint>{{32, 49}, {32, 71}, {32, 92}} << QPoint(240, 120) << QRect(184, 120, 49, 33) << false << false;
+        QTest::newRow("Form8") << 8 << QSize(414, 197) << QRect(0, 0, 409, 161) << QList<QPoint>{{32, 92}, {32, 114}, {32, 136}} << QPoint(176, 160) << QRect(112, 160, 49, 33) << true << false;
+        QTest::newRow("Form9") << 9 << QSize(427, 300) << QRect(0, 0, 433, 257) << QList<QPoint>{{40, 139}, {40, 160}, {40, 181}} << QPoint(192, 264) << QRect(136, 264, 49, 33) << false << false;
+        QTest::newRow("Form10") << 10 << QSize(454, 301) << QRect(0, 0, 457, 257) << QList<QPoint>{{48, 140}, {48, 162}, {48, 184}} << QPoint(208, 264) << QRect(160, 264, 49, 33) << false << false;
         // clang-format on
     }
     void layout()
@@ -174,6 +175,8 @@ private slots:
         QFETCH(QPoint, command);
         QFETCH(QRect, label);
         QFETCH(bool, pictureCoversCommandTopRow);
+        QFETCH(bool, labelInDesktopTextColour);
+        fixture::DesktopTextColour desktop;
         Quiz quiz;
         auto &form = quiz.reach(window);
 
@@ -200,6 +203,8 @@ private slots:
         QCOMPARE(label2->font().pixelSize(), 27);
         QVERIFY(label2->font().bold());
         QCOMPARE(label2->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(label2->palette().color(QPalette::WindowText),
+                 labelInDesktopTextColour ? fixture::DesktopTextColour::colour : QColor(Qt::black));
 
         // The picture box lies in front of the button and the label where they share a row.
         const QPoint commandTopRow(command.x() + 40, command.y());
@@ -235,22 +240,6 @@ private slots:
             widget = widget->nextInFocusChain();
         } while (widget != first && chain.size() < 20);
         QCOMPARE(chain, order);
-    }
-
-    void onlyForm4LabelTakesTheDesktopTextColour()
-    {
-        const QPalette original = QApplication::palette();
-        QPalette desktop = original;
-        desktop.setColor(QPalette::WindowText, QColor(0x12, 0x34, 0x56));
-        QApplication::setPalette(desktop);
-        Quiz quiz;
-        quiz.start();
-        quiz.answerRightUpTo(4);
-        QApplication::setPalette(original);
-        const QColor form4 = quiz.question(4).findChild<QLabel *>("Label2")->palette().color(QPalette::WindowText);
-        const QColor form5 = quiz.question(5).findChild<QLabel *>("Label2")->palette().color(QPalette::WindowText);
-        QCOMPARE(form4, QColor(0x12, 0x34, 0x56));
-        QCOMPARE(form5, QColor(Qt::black));
     }
 
     // "Далее" answers Enter and Space only while it has the focus; it is no default button.

@@ -133,6 +133,27 @@ public:
     }
 };
 
+// A desktop whose window-text colour is not black, for as long as it lives: a label left in the
+// desktop's colour and a label set to black then look different.
+class DesktopTextColour final {
+public:
+    static inline const QColor colour{0x12, 0x34, 0x56};
+
+    DesktopTextColour()
+        : m_original(QApplication::palette())
+    {
+        QPalette desktop = m_original;
+        desktop.setColor(QPalette::WindowText, colour);
+        QApplication::setPalette(desktop);
+    }
+    ~DesktopTextColour() { QApplication::setPalette(m_original); }
+    DesktopTextColour(const DesktopTextColour &) = delete;
+    DesktopTextColour &operator=(const DesktopTextColour &) = delete;
+
+private:
+    const QPalette m_original;
+};
+
 // Sends a key to whichever control of the window has the keyboard focus, as the keyboard does.
 inline void pressKey(QWidget *window, Qt::Key key)
 {

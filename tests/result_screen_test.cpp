@@ -114,6 +114,7 @@ private slots:
 
     void layout()
     {
+        fixture::DesktopTextColour desktop;
         Quiz quiz;
         play(quiz, QList<int>(10, 0));
         auto &result = quiz.result();

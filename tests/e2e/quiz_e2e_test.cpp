@@ -54,6 +54,19 @@ std::string str(int value)
     return std::to_string(value);
 }
 
+// A scale factor as QT_SCALE_FACTOR takes it: "2", "1.5", "1.25".
+std::string str(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+bool isWhole(double scale)
+{
+    return scale == std::round(scale);
+}
+
 // ---- Reading a label off the screen ----
 
 // How dark each pixel is against the label's background: 0 background, 1 black.
@@ -166,11 +179,11 @@ private:
 
 class QuizRun final {
 public:
-    QuizRun(XServer &server, const std::string &program, int scale)
+    QuizRun(XServer &server, const std::string &program, double scale)
         : m_server(server)
         , m_scale(scale)
         , m_process({program}, {{"DISPLAY", server.displayName()}, {"QT_QPA_PLATFORM", "xcb"},
-                                {"QT_SCALE_FACTOR", scale == 1 ? "" : std::to_string(scale)},
+                                {"QT_SCALE_FACTOR", scale == 1 ? "" : str(scale)},
                                 {"LSAN_OPTIONS", "suppressions=" QUIZ_E2E_LSAN_SUPPRESSIONS ":print_suppressions=0"}},
                     SIGKILL)
     {
@@ -189,11 +202,24 @@ public:
         return *window;
     }
 
-    // The window has its client size and stands in the middle of the screen.
+    // The window has its client size and stands in the middle of the screen. Its frame can be
+    // moved, minimized and closed, and offers no maximize or resize, for its size is fixed.
     void expectPlaced(const TopLevel &window, int width, int height)
     {
-        const int s = m_scale;
-        check(window.width == s * width && window.height == s * height,
+        const FrameRequest frame = m_server.frameRequest(window.window);
+        const std::string asks = "window \"" + window.title + "\" asks its window manager for ";
+        check(frame.hasMotifHints && frame.motifFunctions != 0, asks + "no particular frame functions, so every one is offered");
+        check((frame.motifFunctions & kMotifFunctionMaximize) == 0, asks + "a maximize function");
+        check((frame.motifFunctions & kMotifFunctionMinimize) && (frame.motifFunctions & kMotifFunctionClose)
+                  && (frame.motifFunctions & kMotifFunctionMove),
+              asks + "a frame without one of minimize, close and move");
+        check(frame.fixedSize && frame.minWidth == window.width && frame.minHeight == window.height,
+              asks + "a size range " + str(frame.minWidth) + "x" + str(frame.minHeight) + " to " + str(frame.maxWidth) + "x"
+                  + str(frame.maxHeight) + ", not its fixed size");
+
+        const double s = m_scale;
+        // At a fractional scale a size may round either way.
+        check(std::abs(window.width - s * width) < 1 && std::abs(window.height - s * height) < 1,
               "window \"" + window.title + "\": client area " + str(window.width) + "x" + str(window.height) + ", expected "
                   + str(s * width) + "x" + str(s * height));
         const int dx = 2 * window.x + window.width - m_server.screenWidth();
@@ -205,7 +231,7 @@ public:
 
     void click(const TopLevel &window, Point topLeft, int width, int height)
     {
-        m_server.click(window.x + m_scale * (2 * topLeft.x + width) / 2, window.y + m_scale * (2 * topLeft.y + height) / 2);
+        m_server.click(window.x + int(m_scale * (2 * topLeft.x + width) / 2), window.y + int(m_scale * (2 * topLeft.y + height) / 2));
     }
     void clickOption(const TopLevel &window, const QuestionWindow &question, int option)
     {
@@ -244,7 +270,7 @@ public:
 
 private:
     XServer &m_server;
-    const int m_scale;
+    const double m_scale;
     ChildProcess m_process;
     LabelReader m_reader;
 };
@@ -368,9 +394,13 @@ InkBox inkBox(int left, int top, int right, int bottom, Dark dark)
     return box;
 }
 
-// The parts of the window that differ from the picture scaled up: the controls lying on it.
-std::vector<Blob> blobsOverPicture(const Image &shot, const QImage &picture, int originX, int originY, int s, int right, int bottom)
+// The parts of the window that differ from the picture scaled up: the controls lying on it. At a
+// whole scale each screen pixel shows one picture pixel; at a fractional one the picture is
+// filtered, and a screen pixel may take any colour between those of the picture pixels it overlaps
+// and their neighbours.
+std::vector<Blob> blobsOverPicture(const Image &shot, const QImage &picture, int originX, int originY, double s, int right, int bottom)
 {
+    const int spare = isWhole(s) ? 0 : 1;
     const int left = originX;
     const int top = originY;
     const int width = right - left;
@@ -378,11 +408,28 @@ std::vector<Blob> blobsOverPicture(const Image &shot, const QImage &picture, int
     std::vector<char> foreign(std::size_t(std::max(0, width * height)), 0);
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
-            const QRgb expected = picture.pixel((x - originX) / s, (y - originY) / s);
+            const int x0 = std::max(0, int(std::floor((x - originX) / s)) - spare);
+            const int y0 = std::max(0, int(std::floor((y - originY) / s)) - spare);
+            const int x1 = std::min(picture.width() - 1, int(std::ceil((x + 1 - originX) / s)) - 1 + spare);
+            const int y1 = std::min(picture.height() - 1, int(std::ceil((y + 1 - originY) / s)) - 1 + spare);
+            std::array<int, 3> lo{255, 255, 255};
+            std::array<int, 3> hi{0, 0, 0};
+            for (int py = y0; py <= y1; ++py) {
+                for (int px = x0; px <= x1; ++px) {
+                    const QRgb c = picture.pixel(px, py);
+                    const std::array<int, 3> channels{qRed(c), qGreen(c), qBlue(c)};
+                    for (std::size_t k = 0; k < 3; ++k) {
+                        lo[k] = std::min(lo[k], channels[k]);
+                        hi[k] = std::max(hi[k], channels[k]);
+                    }
+                }
+            }
             const std::uint32_t seen = shot.at(x, y);
-            const int diff = std::max({std::abs(qRed(expected) - red(seen)), std::abs(qGreen(expected) - green(seen)),
-                                       std::abs(qBlue(expected) - blue(seen))});
-            foreign[std::size_t((y - top) * width + (x - left))] = diff > 12;
+            const std::array<int, 3> seenChannels{red(seen), green(seen), blue(seen)};
+            bool outside = false;
+            for (std::size_t k = 0; k < 3; ++k)
+                outside = outside || seenChannels[k] < lo[k] - 12 || seenChannels[k] > hi[k] + 12;
+            foreign[std::size_t((y - top) * width + (x - left))] = outside;
         }
     }
     std::vector<Blob> blobs;
@@ -418,10 +465,15 @@ std::vector<Blob> blobsOverPicture(const Image &shot, const QImage &picture, int
     return blobs;
 }
 
-// At twice the scale the pictures and the controls grow together: each option button still stands
+// On a scaled screen the pictures and the controls grow together: each option button still stands
 // left of its answer line, level with it. Measured on the screen against the picture itself.
-void optionsBesideAnswersAtScale(XServer &server, const Settings &settings, int s)
+void optionsBesideAnswersAtScale(XServer &server, const Settings &settings, double s)
 {
+    // Screen pixel of a client-area coordinate at this scale.
+    const auto scaled = [s](double logical) { return int(std::floor(s * logical)); };
+    // How far an edge of the ink may move on the screen: a pixel, and one more where filtering
+    // spreads an edge over the pixel it half covers.
+    const int slack = isWhole(s) ? 1 : 2;
     QuizRun run(server, settings.program, s);
     for (const QuestionWindow &question : kQuestions) {
         const std::string at = "window \"" + std::string(question.title) + "\" at scale " + str(s);
@@ -437,15 +489,15 @@ void optionsBesideAnswersAtScale(XServer &server, const Settings &settings, int 
             const QImage picture = QImage(QString::fromStdString(path.string())).convertToFormat(QImage::Format_RGB32);
             check(!picture.isNull(), "cannot read " + path.string());
             // The part of the picture that shows: cut by its box and by the window's edges.
-            const int originX = s * question.picture.x;
-            const int originY = s * question.picture.y;
-            const int right = std::min(originX + s * std::min(question.picture.width, picture.width()), window.width);
-            const int bottom = std::min(originY + s * std::min(question.picture.height, picture.height()), window.height);
+            const int originX = scaled(question.picture.x);
+            const int originY = scaled(question.picture.y);
+            const int right = std::min(scaled(question.picture.x + std::min(question.picture.width, picture.width())), window.width);
+            const int bottom = std::min(scaled(question.picture.y + std::min(question.picture.height, picture.height())), window.height);
             // Where the buttons may stand: left of the answers' ink. Until the window is painted, the
             // differences from the picture are not three buttons' worth, here nor over the whole picture.
             int inkLeft = std::numeric_limits<int>::max();
             for (const Ink &answer : question.answers)
-                inkLeft = std::min(inkLeft, s * answer.left);
+                inkLeft = std::min(inkLeft, scaled(answer.left));
 
             server.moveTo(0, 0); // no hover highlight on the buttons
             Image shot;
@@ -455,7 +507,7 @@ void optionsBesideAnswersAtScale(XServer &server, const Settings &settings, int 
                     shot = server.grab(window.window, 0, 0, window.width, window.height);
                     if (shot.isNull())
                         return false;
-                    blobs = blobsOverPicture(shot, picture, originX, originY, s, inkLeft - s, bottom);
+                    blobs = blobsOverPicture(shot, picture, originX, originY, s, inkLeft - int(std::ceil(s)), bottom);
                     return blobs.size() == 3 && blobsOverPicture(shot, picture, originX, originY, s, right, bottom).size() == 3;
                 },
                 kStepTimeout, 10ms);
@@ -468,22 +520,24 @@ void optionsBesideAnswersAtScale(XServer &server, const Settings &settings, int 
                 const std::string which = at + ", Option" + str(int(k) + 1);
                 // The answer's ink, found near where the layout puts it: once in the picture, once on the screen.
                 const InkBox drawn = inkBox(std::max(answer.left - 6, question.picture.x), std::max(answer.top - 3, question.picture.y),
-                                            std::min(answer.right + 3, right / s), std::min(answer.bottom + 4, bottom / s), [&](int x, int y) {
+                                            std::min(answer.right + 3, int(right / s)), std::min(answer.bottom + 4, int(bottom / s)), [&](int x, int y) {
                                                 return luminance(picture.pixel(x - question.picture.x, y - question.picture.y)) < 200;
                                             });
                 check(!drawn.empty(), which + ": the picture has no answer line near rows " + str(answer.top) + "-" + str(answer.bottom));
-                const InkBox shown = inkBox(std::max(s * (answer.left - 6), button.right + 1), s * (answer.top - 3), std::min(s * (answer.right + 3), right),
-                                            std::min(s * (answer.bottom + 4), bottom), [&](int x, int y) { return luminance(shot.at(x, y)) < 200; });
-                check(!shown.empty() && std::abs(shown.top - s * drawn.top) <= 1 && std::abs(shown.bottom - (s * drawn.bottom + s - 1)) <= 1
-                          && std::abs(shown.left - s * drawn.left) <= 1,
+                const InkBox shown = inkBox(std::max(scaled(answer.left - 6), button.right + 1), scaled(answer.top - 3), std::min(scaled(answer.right + 3), right),
+                                            std::min(scaled(answer.bottom + 4), bottom), [&](int x, int y) { return luminance(shot.at(x, y)) < 200; });
+                const int top = scaled(drawn.top);
+                const int last = scaled(drawn.bottom + 1) - 1;
+                const int first = scaled(drawn.left);
+                check(!shown.empty() && std::abs(shown.top - top) <= slack && std::abs(shown.bottom - last) <= slack
+                          && std::abs(shown.left - first) <= slack,
                       which + ": the answer's ink shows at rows " + str(shown.top) + "-" + str(shown.bottom) + " from column " + str(shown.left)
-                          + ", the picture scaled puts it at rows " + str(s * drawn.top) + "-" + str(s * drawn.bottom + s - 1) + " from column "
-                          + str(s * drawn.left));
+                          + ", the picture scaled puts it at rows " + str(top) + "-" + str(last) + " from column " + str(first));
                 const int middle2 = button.top + button.bottom; // twice the middle row
                 check(middle2 >= 2 * shown.top && middle2 <= 2 * shown.bottom,
                       which + ": the button's middle row " + str(middle2 / 2) + " is not within the answer's ink rows " + str(shown.top) + "-"
                           + str(shown.bottom));
-                check(button.right < shown.left && shown.left - button.right <= s * 20,
+                check(button.right < shown.left && shown.left - button.right <= scaled(20),
                       which + ": the button spans columns " + str(button.left) + "-" + str(button.right) + ", the answer's ink starts at column "
                           + str(shown.left));
             }
@@ -536,6 +590,10 @@ int main(int argc, char *argv[])
         {"closing a window from its title bar ends the quiz", closingAWindowEndsTheQuiz},
         {"at twice the scale every option button stays beside its answer",
          [](XServer &server, const Settings &s) { optionsBesideAnswersAtScale(server, s, 2); }},
+        {"at one and a half times the scale every option button stays beside its answer",
+         [](XServer &server, const Settings &s) { optionsBesideAnswersAtScale(server, s, 1.5); }},
+        {"at one and a quarter times the scale every option button stays beside its answer",
+         [](XServer &server, const Settings &s) { optionsBesideAnswersAtScale(server, s, 1.25); }},
     };
 
     int passed = 0;

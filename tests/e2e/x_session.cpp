@@ -246,6 +246,43 @@ std::optional<TopLevel> XServer::findMapped(const std::string &title) const
     return std::nullopt;
 }
 
+FrameRequest XServer::frameRequest(Window window) const
+{
+    FrameRequest request;
+    const Atom motifHints = XInternAtom(m_display, "_MOTIF_WM_HINTS", False);
+    Atom actualType = None;
+    int actualFormat = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char *data = nullptr;
+    if (XGetWindowProperty(m_display, window, motifHints, 0, 5, False, AnyPropertyType, &actualType, &actualFormat, &count, &remaining, &data)
+            == Success
+        && data && actualFormat == 32 && count >= 2) {
+        const auto *fields = reinterpret_cast<const unsigned long *>(data); // flags, functions, decorations, ...
+        constexpr unsigned long kFunctionsGiven = 1ul << 0;
+        request.hasMotifHints = true;
+        request.motifFunctions = fields[0] & kFunctionsGiven ? fields[1] : 0;
+    }
+    if (data)
+        XFree(data);
+
+    XSizeHints hints{};
+    long supplied = 0;
+    if (XGetWMNormalHints(m_display, window, &hints, &supplied)) {
+        if (hints.flags & PMinSize) {
+            request.minWidth = hints.min_width;
+            request.minHeight = hints.min_height;
+        }
+        if (hints.flags & PMaxSize) {
+            request.maxWidth = hints.max_width;
+            request.maxHeight = hints.max_height;
+        }
+        request.fixedSize = (hints.flags & PMinSize) && (hints.flags & PMaxSize) && hints.min_width == hints.max_width
+            && hints.min_height == hints.max_height;
+    }
+    return request;
+}
+
 Image XServer::grab(Window window, int x, int y, int width, int height) const
 {
     Image image;

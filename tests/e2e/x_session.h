@@ -92,6 +92,21 @@ struct TopLevel {
     int height = 0;
 };
 
+// What a window asks of the window manager for its frame.
+struct FrameRequest {
+    bool hasMotifHints = false;
+    unsigned long motifFunctions = 0; // the _MOTIF_WM_HINTS functions; 0 when not given
+    bool fixedSize = false;           // WM_NORMAL_HINTS gives a minimum and a maximum size, and they are equal
+    int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+};
+
+// The _MOTIF_WM_HINTS function bits.
+inline constexpr unsigned long kMotifFunctionResize = 1ul << 1;
+inline constexpr unsigned long kMotifFunctionMove = 1ul << 2;
+inline constexpr unsigned long kMotifFunctionMinimize = 1ul << 3;
+inline constexpr unsigned long kMotifFunctionMaximize = 1ul << 4;
+inline constexpr unsigned long kMotifFunctionClose = 1ul << 5;
+
 // An Xvfb of its own, on a display number that the server picks free itself.
 class XServer final {
 public:
@@ -111,6 +126,8 @@ public:
     // The titles of the mapped ones, sorted.
     std::vector<std::string> mappedTitles() const;
     std::optional<TopLevel> findMapped(const std::string &title) const;
+
+    FrameRequest frameRequest(Window window) const;
 
     // Pixels of a window's client area; a null image if the window is gone or unmapped.
     Image grab(Window window, int x, int y, int width, int height) const;

@@ -141,6 +141,19 @@ private slots:
                                          .arg(x).arg(y).arg(colourName(actual), colourName(expected), what)));
             }
         }
+        // Around each round button its square shows the window's surface, not the picture behind
+        // it: the 2 x 2 pixels in each corner of the square lie outside the round button.
+        for (const QRect &square : inFrontOfBox) {
+            for (int i = 0; i < 16; ++i) {
+                const int dx = i & 1, dy = i >> 1 & 1;
+                const QPoint p(i & 4 ? square.right() - dx : square.left() + dx, i & 8 ? square.bottom() - dy : square.top() + dy);
+                const QRgb actual = shown.pixel(p);
+                if (!sameColour(actual, surface))
+                    QFAIL(qPrintable(QStringLiteral("client pixel %1, %2 in a corner of an option button's square is %3, not the surface %4")
+                                         .arg(p.x()).arg(p.y()).arg(colourName(actual), colourName(surface))));
+            }
+        }
+
         const QRect boxShown = w.box.intersected(QRect(QPoint(0, 0), w.client));
         const QSize bitmapShown = boxShown.size().boundedTo(w.bitmap);
         QVERIFY(pictureSeen > 0);
@@ -156,6 +169,98 @@ private slots:
             QCOMPARE(boxBackgroundRows, 2);
         if (w.number == 6)
             QCOMPARE(boxBackgroundRows, 4);
+    }
+
+    // Keyboard focus on the picture box shows as a frame along the edges of the part of it that
+    // the window shows, and leaves the question itself untouched. A window that has seen no key
+    // shows no frame, even where the box has the focus from the start (Form1).
+    void focusFrame_data() { windowShowsItsPicture_data(); }
+    void focusFrame()
+    {
+        QFETCH(int, row);
+        const WindowPictures &w = kWindows[std::size_t(row)];
+        QFile file(assetPath(w.number));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QImage bitmap = forms::decodeBitmap24(file.readAll());
+        QVERIFY(!bitmap.isNull());
+
+        fixture::Quiz quiz;
+        quiz::QuestionScreen &form = quiz.reach(w.number);
+        auto *picture1 = form.findChild<QWidget *>(QStringLiteral("Picture1"));
+        QCOMPARE(picture1->hasFocus(), w.number == 1);
+
+        const QRect frame = w.box.intersected(QRect(QPoint(0, 0), w.client));
+        std::vector<QRect> options;
+        for (int which = 1; which <= 3; ++which) {
+            QWidget *option = quiz.option(w.number, which);
+            options.push_back(QRect(option->mapTo(&form, QPoint(0, 0)), option->size()));
+        }
+        const QRgb surface = form.palette().color(QPalette::Window).rgb();
+        // What the box shows without a frame: the picture, or its own background below and right of it.
+        const auto unframed = [&](QPoint p) {
+            const QPoint inBox = p - w.box.topLeft();
+            return bitmap.rect().contains(inBox) ? bitmap.pixel(inBox) : surface;
+        };
+        const auto onFrame = [&](QPoint p) {
+            return p.x() == frame.left() || p.x() == frame.right() || p.y() == frame.top() || p.y() == frame.bottom();
+        };
+        // The frame's pixels that must show it: off its corners, over the background, and not
+        // under an option button, which lies in front of the box.
+        std::vector<QPoint> markable;
+        for (int y = frame.top(); y <= frame.bottom(); ++y) {
+            for (int x = frame.left(); x <= frame.right(); ++x) {
+                const QPoint p(x, y);
+                const bool nearCorner = (x - frame.left() < 2 || frame.right() - x < 2) && (y - frame.top() < 2 || frame.bottom() - y < 2);
+                const bool underOption = std::any_of(options.begin(), options.end(), [p](const QRect &r) { return r.contains(p); });
+                const QRgb plain = unframed(p);
+                if (onFrame(p) && !nearCorner && !underOption && (sameColour(plain, qRgb(0xEA, 0xEA, 0xEA)) || sameColour(plain, surface)))
+                    markable.push_back(p);
+            }
+        }
+        QVERIFY(int(markable.size()) > 2 * (frame.width() + frame.height()) - 100);
+
+        // Compares the window with the unframed box: inside the frame always pixel for pixel; on the
+        // frame either the same, or clearly marked (not merely tinted) wherever it can show.
+        const auto expectFrame = [&](bool framed, const char *when) {
+            const QImage shown = form.grab().toImage();
+            for (int y = frame.top(); y <= frame.bottom(); ++y) {
+                for (int x = frame.left(); x <= frame.right(); ++x) {
+                    const QPoint p(x, y);
+                    if ((framed && onFrame(p)) || std::any_of(options.begin(), options.end(), [p](const QRect &r) { return r.contains(p); }))
+                        continue;
+                    if (!sameColour(shown.pixel(p), unframed(p)))
+                        QFAIL(qPrintable(QStringLiteral("%1: client pixel %2, %3 is %4, not %5")
+                                             .arg(when).arg(x).arg(y).arg(colourName(shown.pixel(p)), colourName(unframed(p)))));
+                }
+            }
+            if (!framed)
+                return;
+            for (const QPoint p : markable) {
+                const QRgb a = shown.pixel(p);
+                const QRgb b = unframed(p);
+                const int difference = std::max({qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))});
+                if (difference < 40)
+                    QFAIL(qPrintable(QStringLiteral("%1: client pixel %2, %3 on the frame is %4, hardly marked against %5")
+                                         .arg(when).arg(p.x()).arg(p.y()).arg(colourName(a), colourName(b))));
+            }
+        };
+
+        expectFrame(false, "before any key");
+        if (QTest::currentTestFailed())
+            return;
+
+        // Form1: Tab leaves the box and Backtab comes back to it; elsewhere Tab goes from "Далее" to it.
+        const std::vector<Qt::Key> keys = w.number == 1 ? std::vector<Qt::Key>{Qt::Key_Tab, Qt::Key_Backtab} : std::vector<Qt::Key>{Qt::Key_Tab};
+        for (Qt::Key key : keys)
+            fixture::pressKey(&form, key);
+        QVERIFY(picture1->hasFocus());
+        expectFrame(true, "with the focus from the keyboard");
+        if (QTest::currentTestFailed())
+            return;
+
+        fixture::pressKey(&form, Qt::Key_Tab);
+        QVERIFY(!picture1->hasFocus());
+        expectFrame(false, "after the focus has left");
     }
 };
 

@@ -1,0 +1,138 @@
+// The question pictures on a screen scaled by QT_SCALE_FACTOR (this suite runs once per factor).
+// At a whole factor each picture pixel becomes a square of screen pixels, exactly. At a fractional
+// one the picture is filtered: its edges take in-between greys instead of whole repeated rows and
+// columns, and yet every screen pixel stays within the colours of the picture pixels under it, so
+// the picture keeps its place and scale under the option buttons.
+
+#include "forms/bitmap.h"
+#include "quiz_fixture.h"
+
+#include <QFile>
+#include <QImage>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString assetPath(int number)
+{
+    return qEnvironmentVariable("QUIZ_SOURCE_DIR", QStringLiteral(".")) +
+           QStringLiteral("/assets/question%1.bmp").arg(number, 2, 10, QLatin1Char('0'));
+}
+
+QRgb opaque(QRgb c)
+{
+    return c | 0xff000000u;
+}
+
+} // namespace
+
+class PictureScalingTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        forms::setStopHandler(fixture::throwStop);
+        QVERIFY2(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"), "run with QT_SCALE_FACTOR set");
+    }
+
+    void pictureAtTheScreensScale_data()
+    {
+        QTest::addColumn<int>("window");
+        for (int number = 1; number <= 10; ++number)
+            QTest::addRow("Form%d", number) << number;
+    }
+    void pictureAtTheScreensScale()
+    {
+        QFETCH(int, window);
+        QFile file(assetPath(window));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QImage bitmap = forms::decodeBitmap24(file.readAll()).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!bitmap.isNull());
+
+        fixture::Quiz quiz;
+        quiz.registry.show(forms::formId(window));
+        quiz::QuestionScreen &form = quiz.question(window);
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const qreal factor = form.devicePixelRatioF();
+        QCOMPARE(factor, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+        const bool whole = factor == std::round(factor);
+
+        const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        auto *picture1 = form.findChild<QWidget *>(QStringLiteral("Picture1"));
+        const QRect box = picture1->geometry();
+        // The screen pixels that show the picture: within the box, the window and the bitmap, and
+        // off the option buttons (with a pixel to spare where a button's edge falls between pixels).
+        const QRectF pictureArea = QRectF(box.topLeft(), bitmap.size()).intersected(QRectF(box)).intersected(QRectF(form.rect()));
+        std::vector<QRectF> buttons;
+        for (int which = 1; which <= 3; ++which) {
+            QWidget *option = quiz.option(window, which);
+            buttons.push_back(QRectF(option->mapTo(&form, QPoint(0, 0)), option->size()).adjusted(-1, -1, 1, 1));
+        }
+
+        QSet<QRgb> pictureColours;
+        for (int y = 0; y < bitmap.height(); ++y) {
+            for (int x = 0; x < bitmap.width(); ++x)
+                pictureColours.insert(opaque(bitmap.pixel(x, y)));
+        }
+
+        int inked = 0;      // screen pixels off the background
+        int inBetween = 0;  // of those, colours the picture does not have
+        const int left = int(std::ceil(pictureArea.left() * factor));
+        const int top = int(std::ceil(pictureArea.top() * factor));
+        const int right = int(std::floor(pictureArea.right() * factor)); // exclusive
+        const int bottom = int(std::floor(pictureArea.bottom() * factor));
+        QVERIFY(right <= shown.width() && bottom <= shown.height());
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                const QPointF logical((x + 0.5) / factor, (y + 0.5) / factor);
+                if (std::any_of(buttons.begin(), buttons.end(), [&](const QRectF &r) { return r.contains(logical); }))
+                    continue;
+                const QRgb seen = opaque(shown.pixel(x, y));
+                // The picture pixels under this screen pixel: exactly one at a whole factor; at a
+                // fractional one those it overlaps and their neighbours, which a filter may reach.
+                const int spare = whole ? 0 : 1;
+                const int x0 = std::max(0, int(std::floor(x / factor)) - box.x() - spare);
+                const int y0 = std::max(0, int(std::floor(y / factor)) - box.y() - spare);
+                const int x1 = std::min(bitmap.width() - 1, int(std::ceil((x + 1) / factor)) - 1 - box.x() + spare);
+                const int y1 = std::min(bitmap.height() - 1, int(std::ceil((y + 1) / factor)) - 1 - box.y() + spare);
+                int lo[3] = {255, 255, 255};
+                int hi[3] = {0, 0, 0};
+                for (int sy = y0; sy <= y1; ++sy) {
+                    for (int sx = x0; sx <= x1; ++sx) {
+                        const QRgb c = bitmap.pixel(sx, sy);
+                        const int channels[3] = {qRed(c), qGreen(c), qBlue(c)};
+                        for (int k = 0; k < 3; ++k) {
+                            lo[k] = std::min(lo[k], channels[k]);
+                            hi[k] = std::max(hi[k], channels[k]);
+                        }
+                    }
+                }
+                const int seenChannels[3] = {qRed(seen), qGreen(seen), qBlue(seen)};
+                const int tolerance = whole ? 0 : 2;
+                for (int k = 0; k < 3; ++k) {
+                    if (seenChannels[k] < lo[k] - tolerance || seenChannels[k] > hi[k] + tolerance)
+                        QFAIL(qPrintable(QStringLiteral("screen pixel %1, %2 is %3, outside the colours of picture pixels %4..%5, %6..%7")
+                                             .arg(x).arg(y).arg(QColor(seen).name()).arg(x0).arg(x1).arg(y0).arg(y1)));
+                }
+                if (seen != opaque(qRgb(0xEA, 0xEA, 0xEA))) {
+                    ++inked;
+                    inBetween += !pictureColours.contains(seen);
+                }
+            }
+        }
+        QVERIFY(inked > 1000);
+        if (whole) {
+            QCOMPARE(inBetween, 0);
+        } else {
+            // Repeating whole pixels would leave no colour that the picture lacks.
+            QVERIFY2(inBetween * 5 > inked, qPrintable(QStringLiteral("%1 of %2 inked screen pixels have in-between colours").arg(inBetween).arg(inked)));
+        }
+    }
+};
+
+QTEST_MAIN(PictureScalingTest)
+#include "picture_scaling_test.moc"
