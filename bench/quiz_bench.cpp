@@ -1,11 +1,11 @@
-// What the quiz costs, next to an empty Qt Widgets window built with the same flags, all on a
-// private Xvfb: time from process start to the first window painted, peak resident memory after
-// start and after a full run, and the time from a "Далее" click to the next window painted.
-// The same empty window with one caption runs alongside: it shows what any text costs, which the
-// empty window never pays. The programs take turns in every round; the table gives medians of the
-// per-round figures and ratios. It prints figures only: nothing here passes or fails on a timing.
+// What the quiz costs, next to its first window written the plain way on Qt Widgets (what a user
+// would compare it with) and next to an empty Qt Widgets window, all built with the same flags and
+// run on a private Xvfb: time from process start to the first window painted, peak resident memory
+// after start and after a full run, and the time from a "Далее" click to the next window painted.
+// The programs take turns in every round; the table gives medians of the per-round figures and
+// ratios. It prints figures only: nothing here passes or fails on a timing.
 //
-// Usage: quiz_bench <kinematics-quiz> <empty_window> [rounds]
+// Usage: quiz_bench <kinematics-quiz> <plain_window> <empty_window> [rounds]
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -152,10 +152,11 @@ struct Figures {
 
 class Bench final {
 public:
-    Bench(const std::string &quiz, const std::string &empty)
+    Bench(const std::string &quiz, const std::string &plain, const std::string &empty)
         : m_server(1280, 1024, 24, 96)
         , m_watch(m_server)
         , m_quiz(quiz)
+        , m_plain(plain)
         , m_empty(empty)
     {
     }
@@ -194,27 +195,38 @@ public:
         return figures;
     }
 
-    // The empty window (with one caption, or without): started, then nine hand-overs to a fresh
-    // window by a click.
-    Figures floor(bool caption)
+    // The plain Qt first window, or the empty one: started, then as many hand-overs to a fresh
+    // window as the quiz makes, the last of which (the quiz's to its result) is not timed. The plain
+    // window gets the clicks the quiz gets on its first window: the right option, then "Далее";
+    // the empty one is clicked in its middle.
+    Figures reference(bool plain)
     {
         Figures figures;
         m_watch.settle(20ms); // what the previous program left behind is not this one's
         const auto started = Clock::now();
-        std::vector<std::string> command{m_empty};
-        if (caption)
-            command.push_back("--caption");
-        xsession::ChildProcess process(command, environment(), SIGKILL);
+        xsession::ChildProcess process({plain ? m_plain : m_empty}, environment(), SIGKILL);
         Shown window = m_watch.nextWindowPainted(0, 30s);
         figures.startMs = milliseconds(window.painted - started);
         m_watch.settle(50ms);
         figures.peakAfterStartKiB = peakResidentKiB(process.pid());
-        for (int i = 0; i < 9; ++i) {
-            const Clock::time_point pressed = click(window.x + window.width / 2, window.y + window.height / 2);
-            window = m_watch.nextWindowPainted(window.window, 10s);
-            figures.handOversMs.push_back(milliseconds(window.painted - pressed));
+
+        const auto &first = quizlayout::kQuestions.front();
+        const auto &option = first.options[std::size_t(first.right - 1)];
+        for (std::size_t i = 0; i < quizlayout::kQuestions.size(); ++i) {
+            Clock::time_point pressed;
+            if (plain) {
+                m_server.click(window.x + option.x + quizlayout::kOptionSize / 2, window.y + option.y + quizlayout::kOptionSize / 2);
+                pressed = pressButton(window, first.command);
+            } else {
+                pressed = click(window.x + window.width / 2, window.y + window.height / 2);
+            }
+            const Shown next = m_watch.nextWindowPainted(window.window, 10s);
+            if (i + 1 < quizlayout::kQuestions.size())
+                figures.handOversMs.push_back(milliseconds(next.painted - pressed));
+            window = next;
             m_watch.settle(30ms);
         }
+        figures.peakAfterRunKiB = peakResidentKiB(process.pid());
         process.stop(SIGTERM);
         return figures;
     }
@@ -244,6 +256,7 @@ private:
     xsession::XServer m_server;
     ScreenWatch m_watch;
     std::string m_quiz;
+    std::string m_plain;
     std::string m_empty;
 };
 
@@ -327,11 +340,11 @@ struct Series {
 };
 
 // The median of the per-round ratios.
-double ratio(const std::vector<double> &quiz, const std::vector<double> &floor)
+double ratio(const std::vector<double> &quiz, const std::vector<double> &reference)
 {
     std::vector<double> ratios;
     for (std::size_t i = 0; i < quiz.size(); ++i)
-        ratios.push_back(quiz[i] / floor[i]);
+        ratios.push_back(quiz[i] / reference[i]);
     return median(ratios);
 }
 
@@ -339,31 +352,31 @@ double ratio(const std::vector<double> &quiz, const std::vector<double> &floor)
 
 int main(int argc, char *argv[])
 {
-    if (argc < 3 || argc > 4) {
-        std::fprintf(stderr, "usage: %s <kinematics-quiz> <empty_window> [rounds]\n", argv[0]);
+    if (argc < 4 || argc > 5) {
+        std::fprintf(stderr, "usage: %s <kinematics-quiz> <plain_window> <empty_window> [rounds]\n", argv[0]);
         return 2;
     }
-    const int rounds = argc == 4 ? std::max(1, std::atoi(argv[3])) : 21;
+    const int rounds = argc == 5 ? std::max(1, std::atoi(argv[4])) : 21;
 
     try {
-        Bench bench(argv[1], argv[2]);
+        Bench bench(argv[1], argv[2], argv[3]);
         std::printf("Measuring on Xvfb %s (1280x1024x24, 96 dpi): %d rounds of the three programs...\n", bench.display().c_str(), rounds);
         std::fflush(stdout);
         // One untimed round first, so that no program pays alone for a cold file cache.
-        bench.floor(false);
-        bench.floor(true);
+        bench.reference(true);
+        bench.reference(false);
         bench.quiz();
 
-        Series empty, captioned, quiz;
+        Series plain, empty, quiz;
         for (int round = 0; round < rounds; ++round) {
             // Each program takes each place in the order in turn.
             for (int turn = 0; turn < 3; ++turn) {
                 switch ((round + turn) % 3) {
                 case 0:
-                    empty.add(bench.floor(false));
+                    plain.add(bench.reference(true));
                     break;
                 case 1:
-                    captioned.add(bench.floor(true));
+                    empty.add(bench.reference(false));
                     break;
                 default:
                     quiz.add(bench.quiz());
@@ -374,41 +387,49 @@ int main(int argc, char *argv[])
 
         struct Row {
             const char *figure;
-            std::string empty, captioned, quiz;
-            double toEmpty, toCaptioned;
-            const char *target;
+            std::string plain, empty, quiz;
+            double toPlain, toEmpty;
+            std::string target;
             bool met;
         };
-        const double handOver = median(quiz.handOver);
-        const double handOverMax = median(quiz.handOverMax);
+        // The first three figures are held to the plain window's, the hand-overs to a frame time.
+        const auto relative = [](const char *figure, const std::vector<double> &q, const std::vector<double> &p, const std::vector<double> &e,
+                                 std::string (*format)(double), double limit) {
+            char target[32];
+            std::snprintf(target, sizeof target, "<= %.2f x plain", limit);
+            return Row{figure, format(median(p)), format(median(e)), format(median(q)), ratio(q, p), ratio(q, e), target, ratio(q, p) <= limit};
+        };
+        const auto absolute = [](const char *figure, const std::vector<double> &q, const std::vector<double> &p, const std::vector<double> &e,
+                                 double limitMs) {
+            char target[32];
+            std::snprintf(target, sizeof target, "<= %.0f ms", limitMs);
+            return Row{figure, ms(median(p)), ms(median(e)), ms(median(q)), ratio(q, p), ratio(q, e), target, median(q) <= limitMs};
+        };
         const std::vector<Row> rows{
-            {"start to first window painted", ms(median(empty.start)), ms(median(captioned.start)), ms(median(quiz.start)),
-             ratio(quiz.start, empty.start), ratio(quiz.start, captioned.start), "<= 1.10 x empty", ratio(quiz.start, empty.start) <= 1.10},
-            {"peak resident memory after start", mib(median(empty.peak)), mib(median(captioned.peak)), mib(median(quiz.peak)),
-             ratio(quiz.peak, empty.peak), ratio(quiz.peak, captioned.peak), "<= 1.10 x empty", ratio(quiz.peak, empty.peak) <= 1.10},
-            {"peak resident memory after a full run", mib(median(empty.peak)), mib(median(captioned.peak)), mib(median(quiz.peakRun)),
-             ratio(quiz.peakRun, empty.peak), ratio(quiz.peakRun, captioned.peak), "<= 1.30 x empty", ratio(quiz.peakRun, empty.peak) <= 1.30},
-            {"\"Далее\" to next window painted, median", ms(median(empty.handOver)), ms(median(captioned.handOver)), ms(handOver),
-             ratio(quiz.handOver, empty.handOver), ratio(quiz.handOver, captioned.handOver), "<= 16 ms", handOver <= 16},
-            {"\"Далее\" to next window painted, max", ms(median(empty.handOverMax)), ms(median(captioned.handOverMax)), ms(handOverMax),
-             ratio(quiz.handOverMax, empty.handOverMax), ratio(quiz.handOverMax, captioned.handOverMax), "<= 33 ms", handOverMax <= 33},
+            relative("start to first window painted", quiz.start, plain.start, empty.start, ms, 1.10),
+            relative("peak resident memory after start", quiz.peak, plain.peak, empty.peak, mib, 1.10),
+            relative("peak resident memory after a full run", quiz.peakRun, plain.peakRun, empty.peakRun, mib, 1.30),
+            absolute("\"Далее\" to next window painted, median", quiz.handOver, plain.handOver, empty.handOver, 16),
+            absolute("\"Далее\" to next window painted, max", quiz.handOverMax, plain.handOverMax, empty.handOverMax, 33),
         };
 
-        std::printf("\n| %s | %s | %s | %s | %s | %s | %s |\n", cell("figure", 39).c_str(), cell("empty window", 12).c_str(),
-                    cell("one caption", 11).c_str(), cell("quiz", 10).c_str(), cell("quiz/empty", 10).c_str(), cell("quiz/caption", 12).c_str(),
-                    cell("target", 23).c_str());
-        std::printf("|%s|%s:|%s:|%s:|%s:|%s:|%s|\n", std::string(41, '-').c_str(), std::string(13, '-').c_str(), std::string(12, '-').c_str(),
-                    std::string(11, '-').c_str(), std::string(11, '-').c_str(), std::string(13, '-').c_str(), std::string(25, '-').c_str());
+        std::printf("\n| %s | %s | %s | %s | %s | %s | %s |\n", cell("figure", 39).c_str(), cell("plain Qt window", 15).c_str(),
+                    cell("empty window", 12).c_str(), cell("quiz", 10).c_str(), cell("quiz/plain", 10).c_str(), cell("quiz/empty", 10).c_str(),
+                    cell("target", 26).c_str());
+        std::printf("|%s|%s:|%s:|%s:|%s:|%s:|%s|\n", std::string(41, '-').c_str(), std::string(16, '-').c_str(), std::string(13, '-').c_str(),
+                    std::string(11, '-').c_str(), std::string(11, '-').c_str(), std::string(11, '-').c_str(), std::string(28, '-').c_str());
         for (const Row &row : rows) {
-            std::printf("| %s | %s | %s | %s | %s | %s | %s |\n", cell(row.figure, 39).c_str(), cell(row.empty, 12, true).c_str(),
-                        cell(row.captioned, 11, true).c_str(), cell(row.quiz, 10, true).c_str(), cell(times(row.toEmpty), 10, true).c_str(),
-                        cell(times(row.toCaptioned), 12, true).c_str(), cell(std::string(row.target) + (row.met ? ": met" : ": MISSED"), 23).c_str());
+            std::printf("| %s | %s | %s | %s | %s | %s | %s |\n", cell(row.figure, 39).c_str(), cell(row.plain, 15, true).c_str(),
+                        cell(row.empty, 12, true).c_str(), cell(row.quiz, 10, true).c_str(), cell(times(row.toPlain), 10, true).c_str(),
+                        cell(times(row.toEmpty), 10, true).c_str(), cell(row.target + (row.met ? ": met" : ": MISSED"), 26).c_str());
         }
         std::printf("\nMedians over %d rounds, the three programs in turn; a ratio is the median of the per-round ratios.\n"
-                    "\"one caption\": the empty window with one push button \"Далее\" in the quiz's font, the price of any text.\n"
-                    "Memory after a full run is compared with the other windows after their start. The hand-over max is the median\n"
-                    "of each round's slowest of nine; the slowest of all rounds took %.1f ms.\n",
-                    rounds, maximum(quiz.handOverMax));
+                    "\"plain Qt window\": the quiz's first window written directly on Qt Widgets, its picture read by QPixmap;\n"
+                    "\"Далее\" shows another such window and hides this one. \"empty window\": the same size, no text, no picture.\n"
+                    "All three make ten hand-overs, the last untimed; memory after a full run is each program's peak after them\n"
+                    "(the quiz after a full run against the plain window after its start: %.2f).\n"
+                    "The hand-over max is the median of each round's slowest of nine; the slowest of all rounds took %.1f ms.\n",
+                    rounds, ratio(quiz.peakRun, plain.peak), maximum(quiz.handOverMax));
         std::printf("Machine: %s.\n", machine().c_str());
     } catch (const std::exception &error) {
         std::fprintf(stderr, "quiz_bench: %s\n", error.what());
