@@ -47,10 +47,10 @@ bool isDark(QRgb p)
 {
     return qGreen(p) < 0x80;
 }
-// A tick's pixel: grey ink on the paper, or ink darkening a green line it runs into.
-bool isTickInk(QRgb p)
+// A pixel of a grid line as drawn, not darkened by anything laid over it.
+bool isGridGreen(QRgb p)
 {
-    return isInk(p) || (isGreen(p) && qGreen(p) < 250);
+    return isGreen(p) && qGreen(p) >= 253;
 }
 bool isWhite(QRgb p)
 {
@@ -173,6 +173,8 @@ private slots:
     void gridLines();
     void gridCrossingsAreDeeperGreen_data();
     void gridCrossingsAreDeeperGreen();
+    void noDarkenedGreen_data();
+    void noDarkenedGreen();
     void ticks_data();
     void ticks();
     void lightLineBesideQuestion10Grid_data();
@@ -183,6 +185,8 @@ private slots:
 
     void distanceLineCrossesGrid_data();
     void distanceLineCrossesGrid();
+    void distanceLineOverGrid_data();
+    void distanceLineOverGrid();
     void distanceLineEndsOnCrossing();
     void speedLine();
 
@@ -608,11 +612,12 @@ void PictureGraphTest::gridLines_data()
 
     const QList<int> rows10{125, 195};
     const QList<int> columns10{208, 305};
-    QTest::newRow("10: t = 1") << "question10" << true << QList<int>{219, 220} << QList<int>{0x4DFE4D, 0x86FE86} << 114 << 228 << rows10;
-    QTest::newRow("10: t = 2") << "question10" << true << QList<int>{243, 244, 245} << QList<int>{0xC9FEC9, 0x26FE26, 0xF6FEF6} << 114 << 228 << rows10;
-    QTest::newRow("10: t = 3") << "question10" << true << QList<int>{267, 268} << QList<int>{0x48FE48, 0x8AFE8A} << 114 << 228 << rows10;
-    QTest::newRow("10: t = 4") << "question10" << true << QList<int>{291, 292, 293} << QList<int>{0xC5FEC5, 0x28FE28, 0xF9FEF9} << 114 << 228 << rows10;
-    QTest::newRow("10: t = 5") << "question10" << true << QList<int>{316, 317} << QList<int>{0x48FE48, 0x8AFE8A} << 114 << 228 << rows10;
+    // The t lines run down to the axis, but their last three rows (226-228) lie under the ticks.
+    QTest::newRow("10: t = 1") << "question10" << true << QList<int>{219, 220} << QList<int>{0x4DFE4D, 0x86FE86} << 114 << 225 << rows10;
+    QTest::newRow("10: t = 2") << "question10" << true << QList<int>{243, 244, 245} << QList<int>{0xC9FEC9, 0x26FE26, 0xF6FEF6} << 114 << 225 << rows10;
+    QTest::newRow("10: t = 3") << "question10" << true << QList<int>{267, 268} << QList<int>{0x48FE48, 0x8AFE8A} << 114 << 225 << rows10;
+    QTest::newRow("10: t = 4") << "question10" << true << QList<int>{291, 292, 293} << QList<int>{0xC5FEC5, 0x28FE28, 0xF9FEF9} << 114 << 225 << rows10;
+    QTest::newRow("10: t = 5") << "question10" << true << QList<int>{316, 317} << QList<int>{0x48FE48, 0x8AFE8A} << 114 << 225 << rows10;
     QTest::newRow("10: v = 25") << "question10" << false << QList<int>{114, 115} << QList<int>{0x5DFE5D, 0x73FE73} << 200 << 317 << columns10;
     QTest::newRow("10: v = 15") << "question10" << false << QList<int>{160, 161} << QList<int>{0x3DFE3D, 0x9DFE9D} << 200 << 317 << columns10;
     QTest::newRow("10: v = 10") << "question10" << false << QList<int>{183, 184} << QList<int>{0xA1FEA1, 0x39FE39} << 200 << 317 << columns10;
@@ -695,37 +700,69 @@ void PictureGraphTest::gridCrossingsAreDeeperGreen()
 }
 
 // clang-format off
+void PictureGraphTest::noDarkenedGreen_data()
+{
+    // Where a tick or the distance line meets a grid line, its greys hide the green there: no green
+    // is left darkened by black laid over it.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<QRect>>("areas");
+    QTest::newRow("question 9") << "question09" << QList<QRect>{span(0, 433, 0, 257)};
+    // The speed line lets the t lines show through it, darkened, on rows 136 and 138.
+    QTest::newRow("question 10, off the speed line") << "question10"
+                                                     << QList<QRect>{span(0, 456, 0, 135), span(0, 456, 139, 257)};
+}
+// clang-format on
+
+void PictureGraphTest::noDarkenedGreen()
+{
+    QFETCH(QString, name);
+    QFETCH(QList<QRect>, areas);
+    const QImage image = picture(name);
+    for (QRect area : areas)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                QVERIFY2(!isGreen(p) || isGridGreen(p),
+                         qPrintable(QStringLiteral("%1 at (%2, %3)").arg(hex(p)).arg(x).arg(y)));
+            }
+}
+
+// clang-format off
 void PictureGraphTest::ticks_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("vertical"); // a tick on the t axis, across its rows
     QTest::addColumn<QList<int>>("positions");
     QTest::addColumn<QList<int>>("colours"); // its grid line's greens
-    QTest::addColumn<int>("axis");           // the axis it crosses (row or column)
+    QTest::addColumn<QList<int>>("axis");    // the rows (or columns) of the axis it crosses
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
-    QTest::addColumn<int>("sample"); // a pixel of the tick off the axis
 
-    QTest::newRow("9: t = 1 s") << "question09" << true << QList<int>{221, 222} << QList<int>{0xAAFFAA, 0x33FE33} << 224 << 220 << 227 << 221;
-    QTest::newRow("9: t = 2 s") << "question09" << true << QList<int>{246, 247} << QList<int>{0x7CFF7C, 0x51FE51} << 224 << 220 << 227 << 221;
-    QTest::newRow("9: t = 3 s") << "question09" << true << QList<int>{270, 271} << QList<int>{0x4AFE4A, 0x86FE86} << 224 << 220 << 227 << 221;
-    QTest::newRow("9: t = 4 s") << "question09" << true << QList<int>{295, 296} << QList<int>{0x2EFE2E, 0xB4FEB4} << 224 << 220 << 227 << 221;
-    QTest::newRow("9: t = 5 s") << "question09" << true << QList<int>{319, 320, 321} << QList<int>{0xE5FFE5, 0x23FE23, 0xDDFFDD} << 224 << 220 << 227 << 221;
-    QTest::newRow("9: s = 25 m") << "question09" << false << QList<int>{106, 107} << QList<int>{0x8DFF8D, 0x44FE44} << 198 << 194 << 201 << 195;
-    QTest::newRow("9: s = 20 m") << "question09" << false << QList<int>{130, 131} << QList<int>{0x6BFE6B, 0x61FE61} << 198 << 194 << 201 << 195;
-    QTest::newRow("9: s = 15 m") << "question09" << false << QList<int>{153, 154} << QList<int>{0x44FE44, 0x8DFF8D} << 198 << 194 << 201 << 195;
-    QTest::newRow("9: s = 10 m") << "question09" << false << QList<int>{177, 178} << QList<int>{0x2FFE2F, 0xB0FEB0} << 198 << 194 << 201 << 195;
-    QTest::newRow("9: s = 5 m") << "question09" << false << QList<int>{199, 200, 201} << QList<int>{0xE6FFE6, 0x23FE23, 0xDAFFDA} << 198 << 194 << 201 << 195;
+    const QList<int> tAxis9{223, 224, 225};
+    const QList<int> sAxis9{197, 198, 199};
+    QTest::newRow("9: t = 1 s") << "question09" << true << QList<int>{221, 222} << QList<int>{0xAAFFAA, 0x33FE33} << tAxis9 << 220 << 227;
+    QTest::newRow("9: t = 2 s") << "question09" << true << QList<int>{246, 247} << QList<int>{0x7CFF7C, 0x51FE51} << tAxis9 << 220 << 227;
+    QTest::newRow("9: t = 3 s") << "question09" << true << QList<int>{270, 271} << QList<int>{0x4AFE4A, 0x86FE86} << tAxis9 << 220 << 227;
+    QTest::newRow("9: t = 4 s") << "question09" << true << QList<int>{295, 296} << QList<int>{0x2EFE2E, 0xB4FEB4} << tAxis9 << 220 << 227;
+    QTest::newRow("9: t = 5 s") << "question09" << true << QList<int>{319, 320, 321} << QList<int>{0xE5FFE5, 0x23FE23, 0xDDFFDD} << tAxis9 << 220 << 227;
+    QTest::newRow("9: s = 25 m") << "question09" << false << QList<int>{106, 107} << QList<int>{0x8DFF8D, 0x44FE44} << sAxis9 << 194 << 201;
+    QTest::newRow("9: s = 20 m") << "question09" << false << QList<int>{130, 131} << QList<int>{0x6BFE6B, 0x61FE61} << sAxis9 << 194 << 201;
+    QTest::newRow("9: s = 15 m") << "question09" << false << QList<int>{153, 154} << QList<int>{0x44FE44, 0x8DFF8D} << sAxis9 << 194 << 201;
+    QTest::newRow("9: s = 10 m") << "question09" << false << QList<int>{177, 178} << QList<int>{0x2FFE2F, 0xB0FEB0} << sAxis9 << 194 << 201;
+    QTest::newRow("9: s = 5 m") << "question09" << false << QList<int>{199, 200, 201} << QList<int>{0xE6FFE6, 0x23FE23, 0xDAFFDA} << sAxis9 << 194 << 201;
 
-    QTest::newRow("10: t = 1") << "question10" << true << QList<int>{219, 220} << QList<int>{0x4DFE4D, 0x86FE86} << 229 << 226 << 233 << 232;
-    QTest::newRow("10: t = 2") << "question10" << true << QList<int>{243, 244, 245} << QList<int>{0xC9FEC9, 0x26FE26, 0xF6FEF6} << 229 << 226 << 233 << 232;
-    QTest::newRow("10: t = 3") << "question10" << true << QList<int>{267, 268} << QList<int>{0x48FE48, 0x8AFE8A} << 229 << 226 << 233 << 232;
-    QTest::newRow("10: t = 4") << "question10" << true << QList<int>{291, 292, 293} << QList<int>{0xC5FEC5, 0x28FE28, 0xF9FEF9} << 229 << 226 << 233 << 232;
-    QTest::newRow("10: t = 5") << "question10" << true << QList<int>{316, 317} << QList<int>{0x48FE48, 0x8AFE8A} << 229 << 226 << 233 << 232;
-    QTest::newRow("10: v = 25") << "question10" << false << QList<int>{114, 115} << QList<int>{0x5DFE5D, 0x73FE73} << 196 << 192 << 199 << 193;
-    QTest::newRow("10: v = 15") << "question10" << false << QList<int>{160, 161} << QList<int>{0x3DFE3D, 0x9DFE9D} << 196 << 192 << 199 << 193;
-    QTest::newRow("10: v = 10") << "question10" << false << QList<int>{183, 184} << QList<int>{0xA1FEA1, 0x39FE39} << 196 << 192 << 199 << 193;
-    QTest::newRow("10: v = 5") << "question10" << false << QList<int>{205, 206, 207} << QList<int>{0xF9FEF9, 0x28FE28, 0xC5FEC5} << 196 << 192 << 199 << 193;
+    // The t ticks begin on the last rows of their grid lines (226-228), above the axis.
+    const QList<int> tAxis10{229, 230};
+    const QList<int> vAxis10{195, 196, 197};
+    QTest::newRow("10: t = 1") << "question10" << true << QList<int>{219, 220} << QList<int>{0x4DFE4D, 0x86FE86} << tAxis10 << 226 << 233;
+    QTest::newRow("10: t = 2") << "question10" << true << QList<int>{243, 244, 245} << QList<int>{0xC9FEC9, 0x26FE26, 0xF6FEF6} << tAxis10 << 226 << 233;
+    QTest::newRow("10: t = 3") << "question10" << true << QList<int>{267, 268} << QList<int>{0x48FE48, 0x8AFE8A} << tAxis10 << 226 << 233;
+    QTest::newRow("10: t = 4") << "question10" << true << QList<int>{291, 292, 293} << QList<int>{0xC5FEC5, 0x28FE28, 0xF9FEF9} << tAxis10 << 226 << 233;
+    QTest::newRow("10: t = 5") << "question10" << true << QList<int>{316, 317} << QList<int>{0x48FE48, 0x8AFE8A} << tAxis10 << 226 << 233;
+    QTest::newRow("10: v = 25") << "question10" << false << QList<int>{114, 115} << QList<int>{0x5DFE5D, 0x73FE73} << vAxis10 << 192 << 199;
+    QTest::newRow("10: v = 15") << "question10" << false << QList<int>{160, 161} << QList<int>{0x3DFE3D, 0x9DFE9D} << vAxis10 << 192 << 199;
+    QTest::newRow("10: v = 10") << "question10" << false << QList<int>{183, 184} << QList<int>{0xA1FEA1, 0x39FE39} << vAxis10 << 192 << 199;
+    QTest::newRow("10: v = 5") << "question10" << false << QList<int>{205, 206, 207} << QList<int>{0xF9FEF9, 0x28FE28, 0xC5FEC5} << vAxis10 << 192 << 199;
 }
 // clang-format on
 
@@ -735,38 +772,48 @@ void PictureGraphTest::ticks()
     QFETCH(bool, vertical);
     QFETCH(QList<int>, positions);
     QFETCH(QList<int>, colours);
-    QFETCH(int, axis);
+    QFETCH(QList<int>, axis);
     QFETCH(int, from);
     QFETCH(int, to);
-    QFETCH(int, sample);
     const QImage image = picture(name);
     const auto pixel = [&](int position, int along) {
         return vertical ? image.pixel(position, along) : image.pixel(along, position);
     };
 
-    // Split like its grid line, in greys as strong as the greens.
+    // Split like its grid line, in greys as strong as the greens, all along its length: also where it
+    // still lies on the grid line, whose green it hides. Only on the axis do the two inks mix.
     for (int i = 0; i < positions.size(); ++i) {
-        const QRgb p = pixel(positions[i], sample);
         const int red = qRed(QRgb(colours[i]));
-        const QByteArray what = QStringLiteral("%1 where the line is %2").arg(hex(p), hex(QRgb(colours[i]))).toUtf8();
-        if (red >= kBackground)
-            QVERIFY2(!isInk(p), what);
-        else
-            QVERIFY2(isGrey(p) && near(qRed(p), red, 10), what);
+        for (int along = from; along <= to; ++along) {
+            if (axis.contains(along))
+                continue;
+            const QRgb p = pixel(positions[i], along);
+            const QByteArray what = QStringLiteral("%1 at %2 %3, %4 %5 where the line is %6")
+                                        .arg(hex(p))
+                                        .arg(vertical ? "column" : "row")
+                                        .arg(positions[i])
+                                        .arg(vertical ? "row" : "column")
+                                        .arg(along)
+                                        .arg(hex(QRgb(colours[i])))
+                                        .toUtf8();
+            if (red >= kBackground)
+                QVERIFY2(!isInk(p), what);
+            else
+                QVERIFY2(isGrey(p) && near(qRed(p), red, 10), what);
+        }
     }
 
     // From the axis outwards both ways, along the strongest pixels, the tick ends at `from` and `to`.
     const auto strongest = std::min_element(colours.cbegin(), colours.cend(),
                                             [](int a, int b) { return qRed(QRgb(a)) < qRed(QRgb(b)); });
     const int at = positions[int(strongest - colours.cbegin())];
-    int first = axis;
-    while (isTickInk(pixel(at, first - 1)))
+    int first = axis.first();
+    while (isInk(pixel(at, first - 1)))
         --first;
-    int last = axis;
-    while (isTickInk(pixel(at, last + 1)))
+    int last = axis.last();
+    while (isInk(pixel(at, last + 1)))
         ++last;
-    QVERIFY2(near(first, from, 1) && near(last, to, 1),
-             qPrintable(QStringLiteral("tick from %1 to %2").arg(first).arg(last)));
+    QVERIFY2(first == from && last == to, qPrintable(QStringLiteral("tick from %1 to %2").arg(first).arg(last)));
 }
 
 // clang-format off
@@ -897,6 +944,51 @@ void PictureGraphTest::distanceLineCrossesGrid()
     QVERIFY2(weight > 0, "the plotted line does not show over the grid line");
     const double crossing = sum / weight;
     QVERIFY2(crossing >= top - 1 && crossing <= bottom + 1, qPrintable(QString::number(crossing)));
+}
+
+// clang-format off
+void PictureGraphTest::distanceLineOverGrid_data()
+{
+    // The rows around each crossing of grid lines that the line runs through: the s line's rows and
+    // those in which the line passes the t line's columns.
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("bottom");
+    QTest::newRow("t = 1 s, s = 5 m") << 196 << 205;
+    QTest::newRow("t = 2 s, s = 10 m") << 173 << 182;
+    QTest::newRow("t = 3 s, s = 15 m") << 149 << 158;
+    QTest::newRow("t = 4 s, s = 20 m, where it ends") << 130 << 134;
+}
+// clang-format on
+
+void PictureGraphTest::distanceLineOverGrid()
+{
+    QFETCH(int, top);
+    QFETCH(int, bottom);
+    const auto describe = [&](int x, int y) {
+        return QStringLiteral("%1 at (%2, %3)").arg(hex(m_question9.pixel(x, y))).arg(x).arg(y).toUtf8();
+    };
+    for (int y = top; y <= bottom; ++y) {
+        // Right of the ticks on the s axis and left of the t = 5 s line, the darkest pixel is the line's.
+        int darkest = 203;
+        for (int x = 204; x <= 300; ++x)
+            if (qGreen(m_question9.pixel(x, y)) < qGreen(m_question9.pixel(darkest, y)))
+                darkest = x;
+
+        // Drawn over the grid: black or nearly so, with a grey on each side, as on the paper.
+        const QRgb black = m_question9.pixel(darkest, y);
+        QVERIFY2(isGrey(black) && qRed(black) <= 0x24, describe(darkest, y));
+        QVERIFY2(isInk(m_question9.pixel(darkest - 1, y)), describe(darkest - 1, y));
+        QVERIFY2(isInk(m_question9.pixel(darkest + 1, y)), describe(darkest + 1, y));
+
+        // Out to where the paper or an untouched grid line shows again, every pixel of it is grey.
+        const auto ofTheLine = [&](int x) {
+            const QRgb p = m_question9.pixel(x, y);
+            return !isBackground(p) && !isGridGreen(p);
+        };
+        for (int step : {-1, 1})
+            for (int x = darkest + step; ofTheLine(x); x += step)
+                QVERIFY2(isGrey(m_question9.pixel(x, y)), describe(x, y));
+    }
 }
 
 void PictureGraphTest::distanceLineEndsOnCrossing()

@@ -62,6 +62,26 @@ void greyPixel(Canvas &canvas, int x, int y, std::uint8_t grey)
         inkPixel(canvas, x, y, 1.0 - double(grey) / kBackground.r);
 }
 
+namespace {
+
+// Ink that hides a green line under it: the green gives way to the paper before the ink goes on, so
+// the pixel shows the grey the ink has there. Over other ink it darkens, as inkPixel does.
+void coverPixel(Canvas &canvas, int x, int y, double coverage)
+{
+    if (!canvas.contains(x, y) || coverage <= 0.0)
+        return;
+    if (isGreen(canvas.pixel(x, y)))
+        canvas.setPixel(x, y, kBackground);
+    inkPixel(canvas, x, y, coverage);
+}
+
+void coverGreyPixel(Canvas &canvas, int x, int y, std::uint8_t grey)
+{
+    coverPixel(canvas, x, y, 1.0 - double(grey) / kBackground.r);
+}
+
+} // namespace
+
 void greyRunsDown(Canvas &canvas, std::span<const Stripe> columns, int fromRow, int toRow)
 {
     for (const Stripe &stripe : columns)
@@ -106,12 +126,16 @@ std::vector<Stripe> tickGreys(std::span<const Stripe> grid)
 
 void tickDown(Canvas &canvas, std::span<const Stripe> gridColumns, int fromRow, int toRow)
 {
-    greyRunsDown(canvas, tickGreys(gridColumns), fromRow, toRow);
+    for (const Stripe &stripe : tickGreys(gridColumns))
+        for (int y = fromRow; y <= toRow; ++y)
+            coverGreyPixel(canvas, stripe.at, y, stripe.colour.r);
 }
 
 void tickAcross(Canvas &canvas, std::span<const Stripe> gridRows, int fromColumn, int toColumn)
 {
-    greyRunsAcross(canvas, tickGreys(gridRows), fromColumn, toColumn);
+    for (const Stripe &stripe : tickGreys(gridRows))
+        for (int x = fromColumn; x <= toColumn; ++x)
+            coverGreyPixel(canvas, x, stripe.at, stripe.colour.r);
 }
 
 void paleRunDown(Canvas &canvas, int column, int fromRow, int toRow, Rgb colour)
@@ -145,7 +169,7 @@ void drawLine(Canvas &canvas, double x0, double y0, double x1, double y1, double
             const double across = std::abs((x - x0) * dy - (y - y0) * dx) / length;
             const double byWidth = std::clamp(width / 2 + 0.5 - across, 0.0, 1.0);
             const double byLength = std::clamp(along + 1.0, 0.0, 1.0) * std::clamp(length - along + 1.0, 0.0, 1.0);
-            inkPixel(canvas, x, y, byWidth * byLength);
+            coverPixel(canvas, x, y, byWidth * byLength);
         }
     }
 }

@@ -9,9 +9,13 @@
 namespace picture_maker {
 
 // Drawing of the graphs. Black parts are laid on as ink that darkens whatever lies under it, so
-// where two of them cross (an axis and a tick, the plotted line and a grid line) the darker wins.
+// where two of them cross (an axis and a tick, an axis and a plotted line) the darker wins. The ticks and
+// the drawn lines hide a green grid line under them instead: there they show the greys they have on the
+// paper, so that a tick is one grey piece right up to the grid line it continues, and a plotted line
+// keeps its greys where it crosses the grid.
 
-// Black ink covering the given fraction (0..1) of a pixel.
+// Black ink covering the given fraction (0..1) of a pixel; a green grid line under it shows through,
+// darkened.
 void inkPixel(Canvas &canvas, int x, int y, double coverage);
 
 // Black ink as strong as it must be for the background to show as `grey`; greys lighter than the
@@ -25,7 +29,8 @@ struct Stripe {
     Rgb colour;
 };
 
-// Greys in runs from..to (inclusive) along columns (vertical) or rows (horizontal), one run per stripe.
+// Greys in runs from..to (inclusive) along columns (vertical) or rows (horizontal), one run per stripe,
+// laid on as ink (a green line under them shows through).
 void greyRunsDown(Canvas &canvas, std::span<const Stripe> columns, int fromRow, int toRow);
 void greyRunsAcross(Canvas &canvas, std::span<const Stripe> rows, int fromColumn, int toColumn);
 
@@ -36,6 +41,7 @@ void greenRunsAcross(Canvas &canvas, std::span<const Stripe> rows, int fromColum
 
 // A tick continues its grid line across an axis: the same split over columns or rows, in greys whose
 // ink matches the strength of the green (its red, as the green pixel's red is what white lost to it).
+// Where the tick still lies on its grid line, its greys hide the green.
 void tickDown(Canvas &canvas, std::span<const Stripe> gridColumns, int fromRow, int toRow);
 void tickAcross(Canvas &canvas, std::span<const Stripe> gridRows, int fromColumn, int toColumn);
 
@@ -44,7 +50,8 @@ void paleRunDown(Canvas &canvas, int column, int fromRow, int toRow, Rgb colour)
 void paleRunAcross(Canvas &canvas, int row, int fromColumn, int toColumn, Rgb colour);
 
 // A straight anti-aliased black line between pixel centres, `width` px thick, with square ends that
-// stop half a pixel past the end points.
+// stop half a pixel past the end points. It is drawn over the grid: every pixel of it that lies on a
+// green line shows the line's grey, not the green.
 void drawLine(Canvas &canvas, double x0, double y0, double x1, double y1, double width);
 
 // Every background pixel next to (also diagonally) a pixel that `drawn` darkened relative to

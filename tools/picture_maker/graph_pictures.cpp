@@ -247,7 +247,8 @@ Canvas drawQuestion10(const Fonts &fonts)
 
     drawLabels(canvas, fonts.serifRegular, kQuestion10Labels, kLinearRamp);
 
-    // v = 20 m/s from t = 0 to t = 5 s, over the v = 20 grid line.
+    // v = 20 m/s from t = 0 to t = 5 s, over the v = 20 grid line. Laid on as ink, unlike the ticks:
+    // the t grid lines it crosses show through it, darkened.
     const Stripe plotted[] = {{136, grey(0xD2)}, {137, grey(0x00)}, {138, grey(0x25)}};
     greyRunsAcross(canvas, plotted, 195, 316);
 
