@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -166,75 +167,75 @@ public:
     // The quiz from start to "Результат", the right option of every window clicked, then "Далее".
     Figures quiz()
     {
-        Figures figures;
-        m_watch.settle(20ms); // what the previous program left behind is not this one's
-        const auto started = Clock::now();
-        xsession::ChildProcess process({m_quiz}, environment(), SIGKILL);
-        Shown window = m_watch.nextWindowPainted(0, 30s);
-        figures.startMs = milliseconds(window.painted - started);
-        m_watch.settle(50ms);
-        figures.peakAfterStartKiB = peakResidentKiB(process.pid());
-
-        for (std::size_t i = 0; i < quizlayout::kQuestions.size(); ++i) {
-            const auto &question = quizlayout::kQuestions[i];
-            const auto &option = question.options[std::size_t(question.right - 1)];
-            m_server.click(window.x + option.x + quizlayout::kOptionSize / 2, window.y + option.y + quizlayout::kOptionSize / 2);
-            const Clock::time_point pressed = pressButton(window, question.command);
-            const Shown next = m_watch.nextWindowPainted(window.window, 10s);
-            if (i + 1 < quizlayout::kQuestions.size())
-                figures.handOversMs.push_back(milliseconds(next.painted - pressed));
-            window = next;
-            m_watch.settle(30ms);
-        }
-        figures.peakAfterRunKiB = peakResidentKiB(process.pid());
-
-        pressButton(window, quizlayout::kExitButton);
-        const auto status = process.waitForExit(10s);
-        if (!status || !WIFEXITED(*status) || WEXITSTATUS(*status) != 0)
-            throw std::runtime_error("the quiz did not end cleanly on \"Выход\"");
-        return figures;
+        return measure(
+            m_quiz,
+            [this](std::size_t i, const Shown &window) {
+                const auto &question = quizlayout::kQuestions[i];
+                clickOption(window, question.options[std::size_t(question.right - 1)]);
+                return pressButton(window, question.command);
+            },
+            [this](xsession::ChildProcess &process, const Shown &result) {
+                pressButton(result, quizlayout::kExitButton);
+                const auto status = process.waitForExit(10s);
+                if (!status || !WIFEXITED(*status) || WEXITSTATUS(*status) != 0)
+                    throw std::runtime_error("the quiz did not end cleanly on \"Выход\"");
+            });
     }
 
-    // The plain Qt first window, or the empty one: started, then as many hand-overs to a fresh
-    // window as the quiz makes, the last of which (the quiz's to its result) is not timed. The plain
-    // window gets the clicks the quiz gets on its first window: the right option, then "Далее";
-    // the empty one is clicked in its middle.
+    // The plain Qt first window, or the empty one, through as many hand-overs to a fresh window as
+    // the quiz makes. The plain window gets the clicks the quiz gets on its first window: the right
+    // option, then "Далее"; the empty one is clicked in its middle.
     Figures reference(bool plain)
     {
-        Figures figures;
-        m_watch.settle(20ms); // what the previous program left behind is not this one's
-        const auto started = Clock::now();
-        xsession::ChildProcess process({plain ? m_plain : m_empty}, environment(), SIGKILL);
-        Shown window = m_watch.nextWindowPainted(0, 30s);
-        figures.startMs = milliseconds(window.painted - started);
-        m_watch.settle(50ms);
-        figures.peakAfterStartKiB = peakResidentKiB(process.pid());
-
         const auto &first = quizlayout::kQuestions.front();
-        const auto &option = first.options[std::size_t(first.right - 1)];
-        for (std::size_t i = 0; i < quizlayout::kQuestions.size(); ++i) {
-            Clock::time_point pressed;
-            if (plain) {
-                m_server.click(window.x + option.x + quizlayout::kOptionSize / 2, window.y + option.y + quizlayout::kOptionSize / 2);
-                pressed = pressButton(window, first.command);
-            } else {
-                pressed = click(window.x + window.width / 2, window.y + window.height / 2);
-            }
-            const Shown next = m_watch.nextWindowPainted(window.window, 10s);
-            if (i + 1 < quizlayout::kQuestions.size())
-                figures.handOversMs.push_back(milliseconds(next.painted - pressed));
-            window = next;
-            m_watch.settle(30ms);
-        }
-        figures.peakAfterRunKiB = peakResidentKiB(process.pid());
-        process.stop(SIGTERM);
-        return figures;
+        return measure(
+            plain ? m_plain : m_empty,
+            [this, plain, &first](std::size_t, const Shown &window) {
+                if (!plain)
+                    return click(window.x + window.width / 2, window.y + window.height / 2);
+                clickOption(window, first.options[std::size_t(first.right - 1)]);
+                return pressButton(window, first.command);
+            },
+            [](xsession::ChildProcess &process, const Shown &) { process.stop(SIGTERM); });
     }
 
 private:
     xsession::Environment environment() const
     {
         return {{"DISPLAY", m_server.displayName()}, {"QT_QPA_PLATFORM", "xcb"}, {"QT_SCALE_FACTOR", ""}};
+    }
+
+    // Starts a program and times its first paint, then makes the quiz's ten hand-overs in it (the
+    // last, the quiz's to its result, untimed), each by `handOver`, which clicks and returns the
+    // moment of its last click; `finish` ends the program from its last window.
+    Figures measure(const std::string &program, const std::function<Clock::time_point(std::size_t, const Shown &)> &handOver,
+                    const std::function<void(xsession::ChildProcess &, const Shown &)> &finish)
+    {
+        Figures figures;
+        m_watch.settle(20ms); // what the previous program left behind is not this one's
+        const auto started = Clock::now();
+        xsession::ChildProcess process({program}, environment(), SIGKILL);
+        Shown window = m_watch.nextWindowPainted(0, 30s);
+        figures.startMs = milliseconds(window.painted - started);
+        m_watch.settle(50ms);
+        figures.peakAfterStartKiB = peakResidentKiB(process.pid());
+
+        for (std::size_t i = 0; i < quizlayout::kQuestions.size(); ++i) {
+            const Clock::time_point pressed = handOver(i, window);
+            const Shown next = m_watch.nextWindowPainted(window.window, 10s);
+            if (i + 1 < quizlayout::kQuestions.size())
+                figures.handOversMs.push_back(milliseconds(next.painted - pressed));
+            window = next;
+            m_watch.settle(30ms);
+        }
+        figures.peakAfterRunKiB = peakResidentKiB(process.pid());
+        finish(process, window);
+        return figures;
+    }
+
+    void clickOption(const Shown &window, quizlayout::Point topLeft)
+    {
+        m_server.click(window.x + topLeft.x + quizlayout::kOptionSize / 2, window.y + topLeft.y + quizlayout::kOptionSize / 2);
     }
 
     // A click on one of the quiz's 81 x 33 buttons; returns the moment of the release, which makes the click.

@@ -4,10 +4,9 @@
 // columns, and yet every screen pixel stays within the colours of the picture pixels under it, so
 // the picture keeps its place and scale under the option buttons.
 
-#include "forms/bitmap.h"
+#include "committed_picture.h"
 #include "quiz_fixture.h"
 
-#include <QFile>
 #include <QImage>
 #include <QSet>
 
@@ -15,12 +14,6 @@
 #include <cmath>
 
 namespace {
-
-QString assetPath(int number)
-{
-    return qEnvironmentVariable("QUIZ_SOURCE_DIR", QStringLiteral(".")) +
-           QStringLiteral("/assets/question%1.bmp").arg(number, 2, 10, QLatin1Char('0'));
-}
 
 QRgb opaque(QRgb c)
 {
@@ -48,10 +41,8 @@ private slots:
     void pictureAtTheScreensScale()
     {
         QFETCH(int, window);
-        QFile file(assetPath(window));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QImage bitmap = forms::decodeBitmap24(file.readAll()).convertToFormat(QImage::Format_RGB32);
-        QVERIFY(!bitmap.isNull());
+        const QImage bitmap = committedPicture(window).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!bitmap.isNull(), qPrintable(committedPicturePath(window)));
 
         fixture::Quiz quiz;
         quiz.registry.show(forms::formId(window));

@@ -3,10 +3,9 @@
 // picture, and the window's surface outside the box. The geometry is transcribed from the windows'
 // layouts; the pictures are the committed bitmaps.
 
-#include "forms/bitmap.h"
+#include "committed_picture.h"
 #include "quiz_fixture.h"
 
-#include <QFile>
 #include <QImage>
 #include <QPixmap>
 
@@ -38,12 +37,6 @@ const std::vector<WindowPictures> kWindows = {
 };
 // clang-format on
 
-QString assetPath(int number)
-{
-    return qEnvironmentVariable("QUIZ_SOURCE_DIR", QStringLiteral(".")) +
-           QStringLiteral("/assets/question%1.bmp").arg(number, 2, 10, QLatin1Char('0'));
-}
-
 bool sameColour(QRgb a, QRgb b)
 {
     return qRed(a) == qRed(b) && qGreen(a) == qGreen(b) && qBlue(a) == qBlue(b);
@@ -73,10 +66,8 @@ private slots:
         QFETCH(int, row);
         const WindowPictures &w = kWindows[std::size_t(row)];
 
-        QFile file(assetPath(w.number));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QImage bitmap = forms::decodeBitmap24(file.readAll());
-        QVERIFY(!bitmap.isNull());
+        const QImage bitmap = committedPicture(w.number);
+        QVERIFY2(!bitmap.isNull(), qPrintable(committedPicturePath(w.number)));
         QCOMPARE(bitmap.size(), w.bitmap);
 
         fixture::Quiz quiz;
@@ -179,10 +170,8 @@ private slots:
     {
         QFETCH(int, row);
         const WindowPictures &w = kWindows[std::size_t(row)];
-        QFile file(assetPath(w.number));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QImage bitmap = forms::decodeBitmap24(file.readAll());
-        QVERIFY(!bitmap.isNull());
+        const QImage bitmap = committedPicture(w.number);
+        QVERIFY2(!bitmap.isNull(), qPrintable(committedPicturePath(w.number)));
 
         fixture::Quiz quiz;
         quiz::QuestionScreen &form = quiz.reach(w.number);
@@ -195,6 +184,8 @@ private slots:
             QWidget *option = quiz.option(w.number, which);
             options.push_back(QRect(option->mapTo(&form, QPoint(0, 0)), option->size()));
         }
+        // The option buttons lie in front of the box, frame and all.
+        const auto underOption = [&](QPoint p) { return std::any_of(options.begin(), options.end(), [p](const QRect &r) { return r.contains(p); }); };
         const QRgb surface = form.palette().color(QPalette::Window).rgb();
         // What the box shows without a frame: the picture, or its own background below and right of it.
         const auto unframed = [&](QPoint p) {
@@ -211,9 +202,8 @@ private slots:
             for (int x = frame.left(); x <= frame.right(); ++x) {
                 const QPoint p(x, y);
                 const bool nearCorner = (x - frame.left() < 2 || frame.right() - x < 2) && (y - frame.top() < 2 || frame.bottom() - y < 2);
-                const bool underOption = std::any_of(options.begin(), options.end(), [p](const QRect &r) { return r.contains(p); });
                 const QRgb plain = unframed(p);
-                if (onFrame(p) && !nearCorner && !underOption && (sameColour(plain, qRgb(0xEA, 0xEA, 0xEA)) || sameColour(plain, surface)))
+                if (onFrame(p) && !nearCorner && !underOption(p) && (sameColour(plain, qRgb(0xEA, 0xEA, 0xEA)) || sameColour(plain, surface)))
                     markable.push_back(p);
             }
         }
@@ -226,7 +216,7 @@ private slots:
             for (int y = frame.top(); y <= frame.bottom(); ++y) {
                 for (int x = frame.left(); x <= frame.right(); ++x) {
                     const QPoint p(x, y);
-                    if ((framed && onFrame(p)) || std::any_of(options.begin(), options.end(), [p](const QRect &r) { return r.contains(p); }))
+                    if ((framed && onFrame(p)) || underOption(p))
                         continue;
                     if (!sameColour(shown.pixel(p), unframed(p)))
                         QFAIL(qPrintable(QStringLiteral("%1: client pixel %2, %3 is %4, not %5")
