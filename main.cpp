@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -23,16 +24,6 @@ std::vector<HeldMessage> g_held;
 QtMessageHandler g_previousHandler = nullptr;
 QByteArray g_noDisplayLine;
 
-void holdStartUpMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (type == QtFatalMsg) {
-        std::fputs(g_noDisplayLine.constData(), stderr);
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
-    g_held.push_back({type, context.file, context.function, context.category, context.line, text});
-}
-
 void releaseStartUpMessages()
 {
     qInstallMessageHandler(g_previousHandler);
@@ -43,6 +34,27 @@ void releaseStartUpMessages()
         g_previousHandler(held.type, context, held.text);
     }
     g_held.clear();
+}
+
+void holdStartUpMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type != QtFatalMsg) {
+        g_held.push_back({type, context.file, context.function, context.category, context.line, text});
+        return;
+    }
+    const bool displayRefused = std::any_of(g_held.begin(), g_held.end(), [](const HeldMessage &held) {
+        return held.text.contains(QLatin1String("connect to display"), Qt::CaseInsensitive);
+    });
+    if (displayRefused) {
+        std::fputs(g_noDisplayLine.constData(), stderr);
+    } else {
+        // Something else failed, such as a platform plug-in that does not load: Qt's own account
+        // names it better than any guess of ours.
+        releaseStartUpMessages();
+        g_previousHandler(type, context, text);
+    }
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 // The value Qt takes for a command-line option of its own, or the environment's.
@@ -57,15 +69,9 @@ QString optionOrEnvironment(int argc, char *argv[], const char *option, const ch
 
 QByteArray noDisplayLine(int argc, char *argv[])
 {
-    const QString platform = optionOrEnvironment(argc, argv, "-platform", "QT_QPA_PLATFORM");
     const QString display = optionOrEnvironment(argc, argv, "-display", "DISPLAY");
-    QString line;
-    if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb")))
-        line = QStringLiteral("cannot open the window system \"%1\"").arg(platform);
-    else if (display.isEmpty())
-        line = QStringLiteral("no X11 display to open: DISPLAY is not set");
-    else
-        line = QStringLiteral("cannot open the X11 display \"%1\"").arg(display);
+    const QString line = display.isEmpty() ? QStringLiteral("no X11 display to open: DISPLAY is not set")
+                                           : QStringLiteral("cannot open the X11 display \"%1\"").arg(display);
     return (QStringLiteral("kinematics-quiz: ") + line + QLatin1Char('\n')).toLocal8Bit();
 }
 
