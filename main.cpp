@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -20,6 +21,7 @@ struct HeldMessage {
     QString text;
 };
 
+std::mutex g_heldLock; // Qt may report from a thread of its own
 std::vector<HeldMessage> g_held;
 QtMessageHandler g_previousHandler = nullptr;
 QByteArray g_noDisplayLine;
@@ -27,6 +29,7 @@ QByteArray g_noDisplayLine;
 void releaseStartUpMessages()
 {
     qInstallMessageHandler(g_previousHandler);
+    const std::lock_guard lock(g_heldLock);
     for (const HeldMessage &held : g_held) {
         const QMessageLogContext context(held.file.isNull() ? nullptr : held.file.constData(), held.line,
                                          held.function.isNull() ? nullptr : held.function.constData(),
@@ -38,13 +41,17 @@ void releaseStartUpMessages()
 
 void holdStartUpMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (type != QtFatalMsg) {
-        g_held.push_back({type, context.file, context.function, context.category, context.line, text});
-        return;
+    bool displayRefused = false;
+    {
+        const std::lock_guard lock(g_heldLock);
+        if (type != QtFatalMsg) {
+            g_held.push_back({type, context.file, context.function, context.category, context.line, text});
+            return;
+        }
+        displayRefused = std::any_of(g_held.begin(), g_held.end(), [](const HeldMessage &held) {
+            return held.text.contains(QLatin1String("connect to display"), Qt::CaseInsensitive);
+        });
     }
-    const bool displayRefused = std::any_of(g_held.begin(), g_held.end(), [](const HeldMessage &held) {
-        return held.text.contains(QLatin1String("connect to display"), Qt::CaseInsensitive);
-    });
     if (displayRefused) {
         std::fputs(g_noDisplayLine.constData(), stderr);
     } else {
@@ -57,14 +64,15 @@ void holdStartUpMessage(QtMsgType type, const QMessageLogContext &context, const
     std::_Exit(1);
 }
 
-// The value Qt takes for a command-line option of its own, or the environment's.
+// The value Qt takes for a command-line option of its own (the last one given), or the environment's.
 QString optionOrEnvironment(int argc, char *argv[], const char *option, const char *variable)
 {
+    QString value = qEnvironmentVariable(variable);
     for (int i = 1; i + 1 < argc; ++i) {
         if (qstrcmp(argv[i], option) == 0 || (argv[i][0] == '-' && qstrcmp(argv[i] + 1, option) == 0))
-            return QString::fromLocal8Bit(argv[i + 1]);
+            value = QString::fromLocal8Bit(argv[++i]);
     }
-    return qEnvironmentVariable(variable);
+    return value;
 }
 
 QByteArray noDisplayLine(int argc, char *argv[])

@@ -47,25 +47,14 @@ void PictureBox::hideEvent(QHideEvent *)
     m_scaled = QImage();
 }
 
-void PictureBox::focusInEvent(QFocusEvent *event)
-{
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void PictureBox::focusOutEvent(QFocusEvent *event)
-{
-    QWidget::focusOutEvent(event);
-    update();
-}
-
 const QImage &PictureBox::pictureForScreen(qreal ratio)
 {
     // At a whole ratio the painter repeats each pixel, which keeps the drawn text sharp.
     if (std::abs(ratio - std::round(ratio)) < 1e-6)
         return m_picture;
     // At a fractional one plain repetition makes some stems one pixel wider than others. Repeating
-    // each pixel to the next whole ratio and averaging that down keeps edges crisp and stems even.
+    // each pixel to the next whole ratio and averaging that down gives every stem the same weight
+    // and keeps edges crisper than a plain smooth scale does.
     if (m_scaled.isNull() || !qFuzzyCompare(m_scaled.devicePixelRatio(), ratio)) {
         const int whole = int(std::ceil(ratio));
         const QSize target(qRound(m_picture.width() * ratio), qRound(m_picture.height() * ratio));

@@ -12,10 +12,10 @@ class Form : public QWidget {
     Q_OBJECT
 
 public:
-    // A window of fixed size: a title bar with minimize and close, and nothing that would offer to
-    // resize or maximize it (the last flag gives it the thin fixed frame on Windows).
+    // A window of fixed size: a title bar with minimize and close, and no maximize; the fixed size
+    // itself tells the window manager that it cannot be resized.
     static constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
     Form(Registry &registry, FormId id, const QString &caption, QSize clientSize);
 

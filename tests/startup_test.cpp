@@ -19,6 +19,8 @@ private slots:
         QTest::newRow("DISPLAY names no server") << ":917" << QStringList{} << "kinematics-quiz: cannot open the X11 display \":917\"";
         QTest::newRow("-display names no server") << ":917" << QStringList{"-display", ":918"}
                                                   << "kinematics-quiz: cannot open the X11 display \":918\"";
+        QTest::newRow("the last -display counts") << ":917" << QStringList{"-display", ":918", "--display", ":919"}
+                                                  << "kinematics-quiz: cannot open the X11 display \":919\"";
     }
     void noDisplay()
     {

@@ -1,4 +1,5 @@
-// The question pictures on a screen scaled by QT_SCALE_FACTOR (this suite runs once per factor).
+// The question pictures on a screen scaled by QT_SCALE_FACTOR (this suite runs once per factor, and
+// once unscaled).
 // At a whole factor each picture pixel becomes a square of screen pixels, exactly. At a fractional
 // one the picture is filtered: its edges take in-between greys instead of whole repeated rows and
 // columns, and yet every screen pixel stays within the colours of the picture pixels under it, so
@@ -26,11 +27,7 @@ class PictureScalingTest final : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        forms::setStopHandler(fixture::throwStop);
-        QVERIFY2(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"), "run with QT_SCALE_FACTOR set");
-    }
+    void initTestCase() { forms::setStopHandler(fixture::throwStop); }
 
     void pictureAtTheScreensScale_data()
     {
@@ -49,7 +46,7 @@ private slots:
         quiz::QuestionScreen &form = quiz.question(window);
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const qreal factor = form.devicePixelRatioF();
-        QCOMPARE(factor, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+        QCOMPARE(factor, qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0);
         const bool whole = factor == std::round(factor);
 
         const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
