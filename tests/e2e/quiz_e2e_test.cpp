@@ -3,6 +3,7 @@
 //
 // Usage: quiz_e2e_test <path of kinematics-quiz> <directory of the question pictures>
 
+#include "../colours_under.h"
 #include "quiz_layout.h"
 #include "x_session.h"
 
@@ -62,10 +63,6 @@ std::string str(double value)
     return text;
 }
 
-bool isWhole(double scale)
-{
-    return scale == std::round(scale);
-}
 
 // ---- Reading a label off the screen ----
 
@@ -400,7 +397,7 @@ InkBox inkBox(int left, int top, int right, int bottom, Dark dark)
 // and their neighbours.
 std::vector<Blob> blobsOverPicture(const Image &shot, const QImage &picture, int originX, int originY, double s, int right, int bottom)
 {
-    const int spare = isWhole(s) ? 0 : 1;
+    const int spare = isWholeScale(s) ? 0 : 1;
     const int left = originX;
     const int top = originY;
     const int width = right - left;
@@ -408,28 +405,8 @@ std::vector<Blob> blobsOverPicture(const Image &shot, const QImage &picture, int
     std::vector<char> foreign(std::size_t(std::max(0, width * height)), 0);
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
-            const int x0 = std::max(0, int(std::floor((x - originX) / s)) - spare);
-            const int y0 = std::max(0, int(std::floor((y - originY) / s)) - spare);
-            const int x1 = std::min(picture.width() - 1, int(std::ceil((x + 1 - originX) / s)) - 1 + spare);
-            const int y1 = std::min(picture.height() - 1, int(std::ceil((y + 1 - originY) / s)) - 1 + spare);
-            std::array<int, 3> lo{255, 255, 255};
-            std::array<int, 3> hi{0, 0, 0};
-            for (int py = y0; py <= y1; ++py) {
-                for (int px = x0; px <= x1; ++px) {
-                    const QRgb c = picture.pixel(px, py);
-                    const std::array<int, 3> channels{qRed(c), qGreen(c), qBlue(c)};
-                    for (std::size_t k = 0; k < 3; ++k) {
-                        lo[k] = std::min(lo[k], channels[k]);
-                        hi[k] = std::max(hi[k], channels[k]);
-                    }
-                }
-            }
-            const std::uint32_t seen = shot.at(x, y);
-            const std::array<int, 3> seenChannels{red(seen), green(seen), blue(seen)};
-            bool outside = false;
-            for (std::size_t k = 0; k < 3; ++k)
-                outside = outside || seenChannels[k] < lo[k] - 12 || seenChannels[k] > hi[k] + 12;
-            foreign[std::size_t((y - top) * width + (x - left))] = outside;
+            const QRgb seen = shot.at(x, y);
+            foreign[std::size_t((y - top) * width + (x - left))] = !coloursUnder(picture, QPointF(originX, originY), s, spare, x, y).holds(seen, 12);
         }
     }
     std::vector<Blob> blobs;
@@ -473,7 +450,7 @@ void optionsBesideAnswersAtScale(XServer &server, const Settings &settings, doub
     const auto scaled = [s](double logical) { return int(std::floor(s * logical)); };
     // How far an edge of the ink may move on the screen: a pixel, and one more where filtering
     // spreads an edge over the pixel it half covers.
-    const int slack = isWhole(s) ? 1 : 2;
+    const int slack = isWholeScale(s) ? 1 : 2;
     QuizRun run(server, settings.program, s);
     for (const QuestionWindow &question : kQuestions) {
         const std::string at = "window \"" + std::string(question.title) + "\" at scale " + str(s);

@@ -5,6 +5,7 @@
 // columns, and yet every screen pixel stays within the colours of the picture pixels under it, so
 // the picture keeps its place and scale under the option buttons.
 
+#include "colours_under.h"
 #include "committed_picture.h"
 #include "quiz_fixture.h"
 
@@ -47,7 +48,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const qreal factor = form.devicePixelRatioF();
         QCOMPARE(factor, qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0);
-        const bool whole = factor == std::round(factor);
+        const bool whole = isWholeScale(factor);
 
         const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
         auto *picture1 = form.findChild<QWidget *>(QStringLiteral("Picture1"));
@@ -80,32 +81,12 @@ private slots:
                 if (std::any_of(buttons.begin(), buttons.end(), [&](const QRectF &r) { return r.contains(logical); }))
                     continue;
                 const QRgb seen = opaque(shown.pixel(x, y));
-                // The picture pixels under this screen pixel: exactly one at a whole factor; at a
-                // fractional one those it overlaps and their neighbours, which a filter may reach.
-                const int spare = whole ? 0 : 1;
-                const int x0 = std::max(0, int(std::floor(x / factor)) - box.x() - spare);
-                const int y0 = std::max(0, int(std::floor(y / factor)) - box.y() - spare);
-                const int x1 = std::min(bitmap.width() - 1, int(std::ceil((x + 1) / factor)) - 1 - box.x() + spare);
-                const int y1 = std::min(bitmap.height() - 1, int(std::ceil((y + 1) / factor)) - 1 - box.y() + spare);
-                int lo[3] = {255, 255, 255};
-                int hi[3] = {0, 0, 0};
-                for (int sy = y0; sy <= y1; ++sy) {
-                    for (int sx = x0; sx <= x1; ++sx) {
-                        const QRgb c = bitmap.pixel(sx, sy);
-                        const int channels[3] = {qRed(c), qGreen(c), qBlue(c)};
-                        for (int k = 0; k < 3; ++k) {
-                            lo[k] = std::min(lo[k], channels[k]);
-                            hi[k] = std::max(hi[k], channels[k]);
-                        }
-                    }
-                }
-                const int seenChannels[3] = {qRed(seen), qGreen(seen), qBlue(seen)};
-                const int tolerance = whole ? 0 : 2;
-                for (int k = 0; k < 3; ++k) {
-                    if (seenChannels[k] < lo[k] - tolerance || seenChannels[k] > hi[k] + tolerance)
-                        QFAIL(qPrintable(QStringLiteral("screen pixel %1, %2 is %3, outside the colours of picture pixels %4..%5, %6..%7")
-                                             .arg(x).arg(y).arg(QColor(seen).name()).arg(x0).arg(x1).arg(y0).arg(y1)));
-                }
+                // At a fractional factor a filter may reach the neighbours of the pixels overlapped.
+                const ColourRange under = coloursUnder(bitmap, QPointF(box.topLeft()) * factor, factor, whole ? 0 : 1, x, y);
+                if (!under.holds(seen, whole ? 0 : 2))
+                    QFAIL(qPrintable(QStringLiteral("screen pixel %1, %2 is %3, outside the colours of picture pixels %4..%5, %6..%7")
+                                         .arg(x).arg(y).arg(QColor(seen).name())
+                                         .arg(under.pixels.left()).arg(under.pixels.right()).arg(under.pixels.top()).arg(under.pixels.bottom())));
                 if (seen != opaque(qRgb(0xEA, 0xEA, 0xEA))) {
                     ++inked;
                     inBetween += !pictureColours.contains(seen);
