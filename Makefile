@@ -3,6 +3,9 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CTEST = ctest --output-on-failure --timeout 600 -j$(JOBS)
+# Runs the suites of the build tree $(1), then names any suite that skipped itself and why; a skip
+# leaves the run green here (.ci/run is the one that fails on it), a failure does not.
+run_suites = QT_QPA_PLATFORM=offscreen $(CTEST) --test-dir $(1); status=$$?; scripts/skipped-suites $(1) || true; exit $$status
 
 .PHONY: all run run-build test test-build test-sanitize pictures bench clean
 
@@ -23,13 +26,13 @@ test-build:
 	cmake --build $(BUILD) -j$(JOBS)
 
 test: test-build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen $(CTEST)
+	$(call run_suites,$(BUILD))
 
 test-sanitize:
 	@scripts/install-deps test
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUIZ_SANITIZE=ON -DQUIZ_TESTS=ON
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
-	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen $(CTEST)
+	$(call run_suites,$(SANITIZE_BUILD))
 
 # Regenerates the committed question pictures in assets/.
 pictures: test-build

@@ -23,7 +23,7 @@ inline QRect twipsRect(int left, int top, int width, int height)
 QFont timesNewRoman(int pixelSize, bool bold = false);
 
 // A borderless box that shows a picture unscaled from its top-left corner, cut off at its edges;
-// where the picture is smaller than the box, the box's own background shows. It can take the
+// where the box reaches past the picture, its own background fills the rest. It can take the
 // keyboard focus, and then marks it with a frame along its edges once the keyboard is in use.
 class PictureBox final : public QWidget {
     Q_OBJECT

@@ -59,7 +59,7 @@ std::int16_t roundToInt16(double value);
 // The 16-bit addition that traps overflow: no value when the exact sum does not fit.
 std::optional<std::int16_t> checkedAdd16(std::int16_t left, std::int16_t right);
 
-// Ends the program with the run time's error message. Never returns.
+// Stops the program, showing the message of the run-time error. Never returns.
 enum class RunTimeError { Overflow, DivisionByZero };
 [[noreturn]] void stop(RunTimeError error);
 

@@ -40,7 +40,7 @@ public:
     // Loads the window if it is not loaded yet, then shows it: modeless and without owner.
     void show(FormId id);
 
-    // Ends the program at once: every window goes, and no further handler of the program runs.
+    // Ends the program now: all its windows close, and none of its handlers runs after this.
     void end(int status);
     bool hasEnded() const { return m_ended; }
     // By default the end leaves the event loop with the status; tests record it instead.

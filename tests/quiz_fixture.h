@@ -133,8 +133,8 @@ public:
     }
 };
 
-// A desktop whose window-text colour is not black, for as long as it lives: a label left in the
-// desktop's colour and a label set to black then look different.
+// Gives the desktop a window-text colour other than black while it lives, so that a label left in
+// the desktop's colour and a label set to black look different.
 class DesktopTextColour final {
 public:
     static inline const QColor colour{0x12, 0x34, 0x56};

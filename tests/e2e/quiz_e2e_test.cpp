@@ -460,64 +460,61 @@ void optionsBesideAnswersAtScale(XServer &server, const Settings &settings, doub
         char name[32];
         std::snprintf(name, sizeof name, "question%02d.bmp", std::atoi(question.title));
         const auto path = settings.pictures / name;
-        if (!std::filesystem::exists(path)) {
-            std::printf("  skipping the option placement on window \"%s\": %s is not there yet\n", question.title, path.c_str());
-        } else {
-            const QImage picture = QImage(QString::fromStdString(path.string())).convertToFormat(QImage::Format_RGB32);
-            check(!picture.isNull(), "cannot read " + path.string());
-            // The part of the picture that shows: cut by its box and by the window's edges.
-            const int originX = scaled(question.picture.x);
-            const int originY = scaled(question.picture.y);
-            const int right = std::min(scaled(question.picture.x + std::min(question.picture.width, picture.width())), window.width);
-            const int bottom = std::min(scaled(question.picture.y + std::min(question.picture.height, picture.height())), window.height);
-            // Where the buttons may stand: left of the answers' ink. Until the window is painted, the
-            // differences from the picture are not three buttons' worth, here nor over the whole picture.
-            int inkLeft = std::numeric_limits<int>::max();
-            for (const Ink &answer : question.answers)
-                inkLeft = std::min(inkLeft, scaled(answer.left));
+        check(std::filesystem::exists(path), at + ": " + path.string() + " is missing, so the options cannot be checked against it");
+        const QImage picture = QImage(QString::fromStdString(path.string())).convertToFormat(QImage::Format_RGB32);
+        check(!picture.isNull(), "cannot read " + path.string());
+        // The part of the picture that shows: cut by its box and by the window's edges.
+        const int originX = scaled(question.picture.x);
+        const int originY = scaled(question.picture.y);
+        const int right = std::min(scaled(question.picture.x + std::min(question.picture.width, picture.width())), window.width);
+        const int bottom = std::min(scaled(question.picture.y + std::min(question.picture.height, picture.height())), window.height);
+        // Where the buttons may stand: left of the answers' ink. Until the window is painted, the
+        // differences from the picture are not three buttons' worth, here nor over the whole picture.
+        int inkLeft = std::numeric_limits<int>::max();
+        for (const Ink &answer : question.answers)
+            inkLeft = std::min(inkLeft, scaled(answer.left));
 
-            server.moveTo(0, 0); // no hover highlight on the buttons
-            Image shot;
-            std::vector<Blob> blobs;
-            waitUntil(
-                [&] {
-                    shot = server.grab(window.window, 0, 0, window.width, window.height);
-                    if (shot.isNull())
-                        return false;
-                    blobs = blobsOverPicture(shot, picture, originX, originY, s, inkLeft - int(std::ceil(s)), bottom);
-                    return blobs.size() == 3 && blobsOverPicture(shot, picture, originX, originY, s, right, bottom).size() == 3;
-                },
-                kStepTimeout, 10ms);
-            check(blobs.size() == 3, at + ": left of the answers " + str(int(blobs.size())) + " places differ from the picture scaled "
-                                         + str(s) + " times, expected the 3 option buttons");
+        server.moveTo(0, 0); // no hover highlight on the buttons
+        Image shot;
+        std::vector<Blob> blobs;
+        waitUntil(
+            [&] {
+                shot = server.grab(window.window, 0, 0, window.width, window.height);
+                if (shot.isNull())
+                    return false;
+                blobs = blobsOverPicture(shot, picture, originX, originY, s, inkLeft - int(std::ceil(s)), bottom);
+                return blobs.size() == 3 && blobsOverPicture(shot, picture, originX, originY, s, right, bottom).size() == 3;
+            },
+            kStepTimeout, 10ms);
+        check(blobs.size() == 3, at + ": left of the answers " + str(int(blobs.size())) + " places differ from the picture scaled "
+                                     + str(s) + " times, expected the 3 option buttons");
 
-            for (std::size_t k = 0; k < 3; ++k) {
-                const Ink &answer = question.answers[k];
-                const Blob &button = blobs[k];
-                const std::string which = at + ", Option" + str(int(k) + 1);
-                // The answer's ink, found near where the layout puts it: once in the picture, once on the screen.
-                const InkBox drawn = inkBox(std::max(answer.left - 6, question.picture.x), std::max(answer.top - 3, question.picture.y),
-                                            std::min(answer.right + 3, int(right / s)), std::min(answer.bottom + 4, int(bottom / s)), [&](int x, int y) {
-                                                return luminance(picture.pixel(x - question.picture.x, y - question.picture.y)) < 200;
-                                            });
-                check(!drawn.empty(), which + ": the picture has no answer line near rows " + str(answer.top) + "-" + str(answer.bottom));
-                const InkBox shown = inkBox(std::max(scaled(answer.left - 6), button.right + 1), scaled(answer.top - 3), std::min(scaled(answer.right + 3), right),
-                                            std::min(scaled(answer.bottom + 4), bottom), [&](int x, int y) { return luminance(shot.at(x, y)) < 200; });
-                const int top = scaled(drawn.top);
-                const int last = scaled(drawn.bottom + 1) - 1;
-                const int first = scaled(drawn.left);
-                check(!shown.empty() && std::abs(shown.top - top) <= slack && std::abs(shown.bottom - last) <= slack
-                          && std::abs(shown.left - first) <= slack,
-                      which + ": the answer's ink shows at rows " + str(shown.top) + "-" + str(shown.bottom) + " from column " + str(shown.left)
-                          + ", the picture scaled puts it at rows " + str(top) + "-" + str(last) + " from column " + str(first));
-                const int middle2 = button.top + button.bottom; // twice the middle row
-                check(middle2 >= 2 * shown.top && middle2 <= 2 * shown.bottom,
-                      which + ": the button's middle row " + str(middle2 / 2) + " is not within the answer's ink rows " + str(shown.top) + "-"
-                          + str(shown.bottom));
-                check(button.right < shown.left && shown.left - button.right <= scaled(20),
-                      which + ": the button spans columns " + str(button.left) + "-" + str(button.right) + ", the answer's ink starts at column "
-                          + str(shown.left));
-            }
+        for (std::size_t k = 0; k < 3; ++k) {
+            const Ink &answer = question.answers[k];
+            const Blob &button = blobs[k];
+            const std::string which = at + ", Option" + str(int(k) + 1);
+            // The answer's ink, found near where the layout puts it: once in the picture, once on the screen.
+            const InkBox drawn = inkBox(std::max(answer.left - 6, question.picture.x), std::max(answer.top - 3, question.picture.y),
+                                        std::min(answer.right + 3, int(right / s)), std::min(answer.bottom + 4, int(bottom / s)), [&](int x, int y) {
+                                            return luminance(picture.pixel(x - question.picture.x, y - question.picture.y)) < 200;
+                                        });
+            check(!drawn.empty(), which + ": the picture has no answer line near rows " + str(answer.top) + "-" + str(answer.bottom));
+            const InkBox shown = inkBox(std::max(scaled(answer.left - 6), button.right + 1), scaled(answer.top - 3), std::min(scaled(answer.right + 3), right),
+                                        std::min(scaled(answer.bottom + 4), bottom), [&](int x, int y) { return luminance(shot.at(x, y)) < 200; });
+            const int top = scaled(drawn.top);
+            const int last = scaled(drawn.bottom + 1) - 1;
+            const int first = scaled(drawn.left);
+            check(!shown.empty() && std::abs(shown.top - top) <= slack && std::abs(shown.bottom - last) <= slack
+                      && std::abs(shown.left - first) <= slack,
+                  which + ": the answer's ink shows at rows " + str(shown.top) + "-" + str(shown.bottom) + " from column " + str(shown.left)
+                      + ", the picture scaled puts it at rows " + str(top) + "-" + str(last) + " from column " + str(first));
+            const int middle2 = button.top + button.bottom; // twice the middle row
+            check(middle2 >= 2 * shown.top && middle2 <= 2 * shown.bottom,
+                  which + ": the button's middle row " + str(middle2 / 2) + " is not within the answer's ink rows " + str(shown.top) + "-"
+                      + str(shown.bottom));
+            check(button.right < shown.left && shown.left - button.right <= scaled(20),
+                  which + ": the button spans columns " + str(button.left) + "-" + str(button.right) + ", the answer's ink starts at column "
+                      + str(shown.left));
         }
         run.clickOption(window, question, question.right);
         run.clickButton(window, question.command);

@@ -1,6 +1,7 @@
-// Measures the committed pictures of questions 1 to 8 against the measurements of the pictures they
-// reproduce. The numbers are transcribed here by hand, not taken from the tool that
-// draws the pictures, so that a wrong description in the tool is caught rather than copied.
+// Checks the committed pictures of questions 1 to 8 against what each must hold: its size, a plain
+// background, the greys of its text, and where every line's ink lies. The numbers are written here by
+// hand, not taken from the tool that draws the pictures, so that a slip in the tool's data is caught
+// rather than copied.
 
 #include "forms/bitmap.h"
 
@@ -52,10 +53,10 @@ struct Line {
     int firstInk;  // within 1 px
     int lastInk;   // within 3 px
     int inkTop;    // within 1 px
-    int inkBottom; // within 1 px; kUnknown where it was not measured
+    int inkBottom; // within 1 px; kUnknown where the lowest ink row is left free
     int baseline;  // within 1 px
     Greys greys;
-    std::vector<Word> words; // where each word's ink columns were measured (within 3 px)
+    std::vector<Word> words; // each word's first and last ink column (within 3 px), where they are held one by one
 };
 
 struct Picture {
@@ -66,7 +67,9 @@ struct Picture {
     // What the box and the window let show: columns 0 .. shownWidth-1, rows 0 .. shownHeight-1.
     int shownWidth;
     int shownHeight;
-    // Pixels in other greys that the originals hold too ("a handful of single pixels").
+    // How many pixels may hold a grey outside their line's set. A few lone odd greys leave the text
+    // looking the same, so they pass (the pictures as drawn have none); a line smoothed with the wrong
+    // set of greys gives hundreds.
     int strayAllowed;
     std::vector<Line> lines;
 };
@@ -106,7 +109,7 @@ const std::vector<Picture> kPictures = {
         {"answer 3", 57, 388, 102, 114, 110, P, {}},
     }},
     // The box is 2 rows taller than the bitmap; only its last column is cut off.
-    // "two single pixels of near-black grey"; the second line mixes both sets of greys.
+    // Up to two pixels of other greys; the second line may take its greys from both sets.
     {"question05.bmp", "question 5", 370, 119, 369, 119, 2, {
         {"question, first line", 10, 312, 10, 25, 21, P, {}},
         {"question, second line", 11, 358, 30, 46, 42, Greys::Both, {}},
@@ -114,7 +117,7 @@ const std::vector<Picture> kPictures = {
         {"answer 2", 57, 95, 73, 85, 85, S, {}},
         {"answer 3", 57, 109, 94, 109, 106, S, {}},
     }},
-    // The box starts 8 px in and is 361 x 121; the bitmap is 4 rows shorter. "A handful" of strays.
+    // The box starts 8 px in and is 361 x 121; the bitmap is 4 rows shorter. Up to five pixels of other greys.
     {"question06.bmp", "question 6", 364, 117, 361, 117, 5, {
         {"question, first line", 8, 355, 8, 24, 20, S, {}},
         {"question, second line", 7, 276, 30, 46, 42, S, {}},
@@ -130,7 +133,8 @@ const std::vector<Picture> kPictures = {
         {"answer 2", 54, 84, 73, 84, 84, S, {}},
         {"answer 3", 54, 84, 94, 105, 105, S, {}},
     }},
-    // Box 409 x 161. "eight single pixels hold other greys". Its bottom rows were not measured.
+    // Box 409 x 161. Up to eight pixels of other greys. Each line is held by its ink top and its
+    // baseline; how far its descenders reach is left free.
     {"question08.bmp", "question 8", 413, 163, 409, 161, 8, {
         {"line 1", 8, 330, 9, kUnknown, 20, S, {}},
         {"line 2", 8, 403, 30, kUnknown, 41, S, {}},
@@ -294,8 +298,8 @@ private slots:
         }
     }
 
-    // Greys only; only black, the background and the picture's own greys (the lines' sets), but
-    // for the stray pixels that the originals hold too.
+    // Greys only: black, the background and each line's own set of greys, apart from the few lone
+    // pixels of other greys that a picture may hold (strayAllowed).
     void palette_data() { addPictureRows(); }
     void palette()
     {

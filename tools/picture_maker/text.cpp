@@ -45,14 +45,14 @@ namespace {
 // own (see fitY): the baseline, the x-height and the cap height each land on a whole pixel and the
 // overshoots of round letters are folded onto those lines, as a light hinter does, but without the
 // x-height increase that the font's own hints and FreeType's auto-hinter apply (which make capitals
-// 13 px tall at this size); so capitals and digits are 12 px and lowercase letters 9 px, as in the
-// pictures measured. Horizontally nothing is fitted: shapes and advances stay as designed, and the
-// letters stand at their fractional pen positions.
+// 13 px tall at this size); so capitals and digits are 12 px and lowercase letters 9 px, the heights
+// the pictures are drawn to. Horizontally nothing is fitted: shapes and advances stay as designed,
+// and the letters stand at their fractional pen positions.
 constexpr FT_Int32 kLoadFlags = FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING;
 
-// Letters whose shapes in the measured pictures ("Times New Roman") differ vertically from Liberation
-// Serif's: the feet of "д" and the tails of "ц" and "щ" reach 2 px below the baseline, not 4; the
-// slash rises one pixel above the digits.
+// Letters drawn shorter or taller than Liberation Serif has them, to keep the proportions of
+// "Times New Roman" that the pictures are drawn in: the feet of "д" and the tails of "ц" and "щ"
+// reach 2 px below the baseline, not 4; the slash rises one pixel above the digits.
 constexpr double kShortFeetDepth = 2.0;
 bool hasShortFeet(char32_t code)
 {

@@ -26,7 +26,8 @@ struct InkBox {
     bool empty() const { return right < left; }
 };
 
-// A face at one size: letters are placed at their fractional advances, not snapped to whole pixels.
+// A face at one size: each letter keeps the fraction of its advance; pen positions are never rounded
+// to whole pixels.
 class Font final {
 public:
     Font(const std::string &fontFile, double pixelsPerEm);

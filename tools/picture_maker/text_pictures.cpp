@@ -1,6 +1,6 @@
 // The eight pictures of questions 1 to 8, as data: each is text on the plain background, every line
-// placed by its first ink column and its baseline row as the measured picture gives
-// them; where the ink columns of each word were measured, each word stands at its own column.
+// placed by its first ink column and its baseline row. Where a line lists its words one by one, each
+// word stands at its own first ink column, so the gaps between words do not depend on the face's space.
 
 #include "pictures.h"
 #include "text.h"
@@ -72,8 +72,8 @@ const std::vector<TextPicture> &descriptions()
             {{{"равномерное", 57}}, 88, P},
             {{{"равномерное на отдельных участках пути", 57}}, 110, P},
         }},
-        // Question 5: a cyclist's speed. The first line uses the perceptual greys and the answers the
-        // even sixteenths; the second line, which mixes both in the original, goes with the question's first.
+        // Question 5: a cyclist's speed. The question is smoothed with the perceptual greys and the
+        // answers with the even sixteenths; the second line, which may take either, goes with the first.
         {"question05.bmp", 370, 119, {
             {{{"Велосипедист за 20 мин проехал 6 км.", 10}}, 21, P},
             {{{"С какой скоростью двигался велосипедист?", 11}}, 42, P},
