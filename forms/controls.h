@@ -22,9 +22,10 @@ inline QRect twipsRect(int left, int top, int width, int height)
 // "Times New Roman" by pixel size, so the text keeps its size whatever the screen's dpi setting.
 QFont timesNewRoman(int pixelSize, bool bold = false);
 
-// A borderless box that shows a picture unscaled from its top-left corner, cut off at its edges;
-// where the box reaches past the picture, its own background fills the rest. It can take the
-// keyboard focus, and then marks it with a frame along its edges once the keyboard is in use.
+// A borderless box that draws its picture pixel for pixel from its top-left corner; nothing is drawn
+// past the box's edges, and where the picture ends first, the box's own background fills the rest.
+// It can take the keyboard focus, and then marks it with a frame along its edges once the keyboard
+// is in use.
 class PictureBox final : public QWidget {
     Q_OBJECT
 
@@ -49,8 +50,8 @@ private:
     QImage m_scaled; // the picture at a fractional device pixel ratio, made on first use
 };
 
-// A push button with a caption. Enter presses it only while it has the focus: it is never a
-// window's default button.
+// A push button with a caption. Return and Enter click it only when it has the keyboard focus; it
+// is never the window's default button.
 class CommandButton final : public QPushButton {
     Q_OBJECT
 

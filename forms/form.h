@@ -12,8 +12,8 @@ class Form : public QWidget {
     Q_OBJECT
 
 public:
-    // A window of fixed size: a title bar with minimize and close, and no maximize; the fixed size
-    // itself tells the window manager that it cannot be resized.
+    // A window of fixed size whose title bar asks for minimize and close buttons only, no maximize;
+    // the fixed size itself tells the window manager that it cannot be resized.
     static constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <variant>
 
-// The numbers of the forms layer: a value that carries its numeric type, the conversions between
+// The numbers of the forms layer: a number that knows which type it holds, the conversions between
 // numbers and caption texts, and the checked arithmetic the windows count and score with.
 namespace forms {
 
@@ -14,7 +14,8 @@ struct Empty {
     friend bool operator==(Empty, Empty) { return true; }
 };
 
-// A general numeric value: empty until first set, then a 16-bit integer, a 32-bit integer or a double.
+// A general number: it holds none until it is first given one, from then on a 16-bit integer, a
+// 32-bit integer or a double, and it knows which.
 class Numeric final {
 public:
     Numeric() = default;
@@ -45,7 +46,7 @@ Numeric subtract(const Numeric &left, const Numeric &right);
 // An operand out of range, or a quotient that does not fit, is the overflow stop; a zero divisor stops too.
 Numeric integerDivide(const Numeric &dividend, const Numeric &divisor);
 
-// A blank then the digits for 0 and above (" 0", " 12"), a minus sign below 0 ("-1").
+// Numbers from 0 up get a blank where the sign would go (" 0", " 12"); negative ones their minus ("-1").
 QString numberToText(std::int64_t value);
 QString numberToText(const Numeric &value);
 

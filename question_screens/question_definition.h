@@ -21,8 +21,8 @@ struct TwipsRect {
     int height = 0;
 };
 
-// Where the question windows differ in place and size; all in twips, from the top-left corner of
-// the control's container.
+// Where the question windows differ in place and size; all in twips, left and top counted from the
+// corner of whatever holds the control (the client area, or Picture1 for window 10's third option).
 struct QuestionLayout {
     int clientWidth = 0;
     int clientHeight = 0;

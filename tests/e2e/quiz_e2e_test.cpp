@@ -199,8 +199,8 @@ public:
         return *window;
     }
 
-    // The window has its client size and stands in the middle of the screen. Its frame can be
-    // moved, minimized and closed, and offers no maximize or resize, for its size is fixed.
+    // The window has its client size and stands in the middle of the screen. Its frame asks to be
+    // moved, minimized and closed, with no maximize or resize, for its size is fixed.
     void expectPlaced(const TopLevel &window, int width, int height)
     {
         const FrameRequest frame = m_server.frameRequest(window.window);

@@ -974,7 +974,8 @@ void PictureGraphTest::distanceLineOverGrid()
             if (qGreen(m_question9.pixel(x, y)) < qGreen(m_question9.pixel(darkest, y)))
                 darkest = x;
 
-        // Drawn over the grid: black or nearly so, with a grey on each side, as on the paper.
+        // Over the grid the line keeps its own greys: a near-black core with a grey either side, the
+        // same as where it crosses bare paper.
         const QRgb black = m_question9.pixel(darkest, y);
         QVERIFY2(isGrey(black) && qRed(black) <= 0x24, describe(darkest, y));
         QVERIFY2(isInk(m_question9.pixel(darkest - 1, y)), describe(darkest - 1, y));

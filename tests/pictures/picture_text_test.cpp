@@ -1,7 +1,9 @@
 // Checks the committed pictures of questions 1 to 8 against what each must hold: its size, a plain
 // background, the greys of its text, and where every line's ink lies. The numbers are written here by
 // hand, not taken from the tool that draws the pictures, so that a slip in the tool's data is caught
-// rather than copied.
+// rather than copied. They say what each picture may hold, with tolerances where a difference leaves
+// the text looking the same (a few lone odd greys, a line's ink a pixel off); the exact bytes that
+// the tool draws today are picture_regeneration_test's to hold.
 
 #include "forms/bitmap.h"
 

@@ -1,7 +1,7 @@
-// Each question window shows its picture: unscaled from Picture1's top-left corner, cut off at the
-// box's and the window's edges, with the box's own background where the box is larger than the
-// picture, and the window's surface outside the box. The geometry is written out by hand from the
-// windows' layouts; the pictures are the committed bitmaps.
+// Each question window shows its picture pixel for pixel from Picture1's top-left corner, with
+// nothing drawn past the box or the window; where the picture ends inside the box, the box's
+// background fills in, and outside the box the window's surface shows. The geometry is written out
+// by hand from the windows' layouts; the pictures are the committed bitmaps.
 
 #include "committed_picture.h"
 #include "quiz_fixture.h"

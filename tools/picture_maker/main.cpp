@@ -1,5 +1,5 @@
 // picture_maker OUTPUT_DIR [SERIF_REGULAR_TTF]
-// Draws the question pictures from their descriptions and writes them as 24-bit BMP files.
+// Draws the question pictures from the picture data in its sources and writes them as 24-bit BMP files.
 
 #include "pictures.h"
 
