@@ -460,7 +460,6 @@ void optionsBesideAnswersAtScale(XServer &server, const Settings &settings, doub
         char name[32];
         std::snprintf(name, sizeof name, "question%02d.bmp", std::atoi(question.title));
         const auto path = settings.pictures / name;
-        check(std::filesystem::exists(path), at + ": " + path.string() + " is missing, so the options cannot be checked against it");
         const QImage picture = QImage(QString::fromStdString(path.string())).convertToFormat(QImage::Format_RGB32);
         check(!picture.isNull(), "cannot read " + path.string());
         // The part of the picture that shows: cut by its box and by the window's edges.
